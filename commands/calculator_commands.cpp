@@ -1,0 +1,62 @@
+#include "commands/calculator_commands.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "commands/integer_text.h"
+#include "solver/equation.h"
+#include "solver/listing.h"
+
+namespace tamvelo {
+
+namespace {
+
+// "Edit" followed by the field number; spelled out so that a look-up builds no string.
+constexpr std::array<std::string_view, 13> kFieldNames{
+    "",      "Edit1", "Edit2", "Edit3",  "Edit4",  "Edit5", "Edit6",
+    "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"};
+
+// Field numbers of X, Y, Z, Rhs of the first, second and third equation, in reading order.
+constexpr std::array<std::array<int, 4>, 3> kEquationFields{{
+    {1, 2, 3, 10},
+    {6, 5, 4, 11},
+    {9, 8, 7, 12},
+}};
+
+TEquation ReadEquation(WindowOperations& window, const std::array<int, 4>& fields) {
+  TEquation e;
+  e.X = ReadCoefficient(window, fields[0]);
+  e.Y = ReadCoefficient(window, fields[1]);
+  e.Z = ReadCoefficient(window, fields[2]);
+  e.Rhs = ReadCoefficient(window, fields[3]);
+  return e;
+}
+
+}  // namespace
+
+std::int32_t ReadCoefficient(WindowOperations& window, int fieldNumber) {
+  const FieldRef field = window.FindField(kFieldNames.at(static_cast<std::size_t>(fieldNumber)));
+  if (field.handle == nullptr) return 1;
+  const std::string text = window.GetText(field);
+  if (!IsIntegerText(text)) return 1;
+  return StrToInt(text);
+}
+
+void Button1Click(WindowOperations& window) {
+  const TEquation e1 = ReadEquation(window, kEquationFields[0]);
+  const TEquation e2 = ReadEquation(window, kEquationFields[1]);
+  const TEquation e3 = ReadEquation(window, kEquationFields[2]);
+  const TListing listing = Listing(e1, e2, e3);
+  window.EmptyOutput();
+  for (const std::string& line : listing) window.AppendOutputLine(line);
+}
+
+void Button2Click(WindowOperations& window) {
+  for (std::size_t n = 1; n < kFieldNames.size(); ++n) {
+    const FieldRef field = window.FindField(kFieldNames[n]);
+    if (field.handle != nullptr) window.SetText(field, "1");
+  }
+}
+
+}  // namespace tamvelo

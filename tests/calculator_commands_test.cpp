@@ -1,0 +1,170 @@
+#include "commands/calculator_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/integer_text.h"
+#include "support/memory_window.h"
+
+namespace tamvelo {
+namespace {
+
+using testing::MemoryWindow;
+using Lines = std::vector<std::string>;
+
+const Lines kAllOnes{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1", "III:1x + 1y + 1z = 1",
+                     "Fehler beim berechnen"};
+
+TEST(Calculate, lists_the_all_ones_system_as_unsolvable) {
+  MemoryWindow window;
+  Button1Click(window);
+  EXPECT_EQ(window.output, kAllOnes);
+}
+
+TEST(Calculate, maps_the_fields_onto_the_equations_by_number) {
+  MemoryWindow window;
+  window.Fill({{1, "1"},
+               {2, "1"},
+               {3, "1"},
+               {10, "6"},
+               {6, "1"},
+               {5, "2"},
+               {4, "3"},
+               {11, "14"},
+               {9, "2"},
+               {8, "1"},
+               {7, "1"},
+               {12, "7"}});
+  Button1Click(window);
+  EXPECT_EQ(window.output, (Lines{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14",
+                                  "III:2x + 1y + 1z = 7", "|L = {(1/2/3)}"}));
+}
+
+TEST(Calculate, reads_the_fields_in_equation_order) {
+  MemoryWindow window;
+  Button1Click(window);
+  EXPECT_EQ(window.lookups, (Lines{"Edit1", "Edit2", "Edit3", "Edit10", "Edit6", "Edit5", "Edit4",
+                                   "Edit11", "Edit9", "Edit8", "Edit7", "Edit12"}));
+}
+
+TEST(Calculate, counts_texts_that_are_not_numbers_as_one_and_leaves_them_alone) {
+  MemoryWindow window;
+  window.Fill({{1, ""},
+               {2, " 7"},
+               {3, "+7"},
+               {10, "abc"},
+               {6, "\xC3\xA4"},
+               {5, "7 "},
+               {4, "\t"},
+               {11, "2.5"},
+               {9, "-0"},
+               {8, "007"},
+               {7, "-2147483648"},
+               {12, "2147483647"}});
+  const auto before = window.fields;
+  Button1Click(window);
+  EXPECT_EQ(window.output[0], "I:1x + 1y + 1z = 1");
+  EXPECT_EQ(window.output[1], "II:1x + 1y + 1z = 1");
+  EXPECT_EQ(window.output[2], "III:0x + 7y + -2147483648z = 2147483647");
+  EXPECT_EQ(window.fields, before);
+}
+
+TEST(Calculate, counts_a_missing_field_as_one) {
+  MemoryWindow window;
+  window.fields.erase("Edit5");
+  window.fields.erase("Edit12");
+  window.Fill({{1, "4"}});
+  Button1Click(window);
+  EXPECT_EQ(window.output[0], "I:4x + 1y + 1z = 1");
+  EXPECT_EQ(window.output[1], "II:1x + 1y + 1z = 1");
+  EXPECT_EQ(window.output[2], "III:1x + 1y + 1z = 1");
+}
+
+TEST(Calculate, twice_gives_the_same_four_lines) {
+  MemoryWindow window;
+  Button1Click(window);
+  Button1Click(window);
+  EXPECT_EQ(window.output, kAllOnes);
+}
+
+struct ConversionErrorCase {
+  int field;
+  const char* text;
+  std::size_t lookupsBeforeStop;
+};
+
+class CalculateConversionError : public ::testing::TestWithParam<ConversionErrorCase> {};
+
+TEST_P(CalculateConversionError, stops_at_the_field_and_keeps_the_previous_listing) {
+  const auto& c = GetParam();
+  MemoryWindow window;
+  Button1Click(window);
+  window.lookups.clear();
+  window.Fill({{c.field, c.text}});
+  const auto before = window.fields;
+
+  try {
+    Button1Click(window);
+    FAIL() << "no conversion error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "'" + std::string(c.text) + "' ist kein g\xC3\xBCltiger Integerwert");
+  }
+  EXPECT_EQ(window.output, kAllOnes);
+  EXPECT_EQ(window.fields, before);
+  EXPECT_EQ(window.lookups.size(), c.lookupsBeforeStop);
+  EXPECT_EQ(window.lookups.back(), MemoryWindow::Name(c.field));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculateConversionError,
+                         ::testing::Values(ConversionErrorCase{1, "-", 1},
+                                           ConversionErrorCase{10, "1-2", 4},
+                                           ConversionErrorCase{4, "--5", 7},
+                                           ConversionErrorCase{12, "2147483648", 12}));
+
+TEST(Calculate, conversion_error_on_a_fresh_window_leaves_the_output_empty) {
+  MemoryWindow window;
+  window.Fill({{7, "5-"}});
+  EXPECT_THROW(Button1Click(window), EConvertError);
+  EXPECT_TRUE(window.output.empty());
+}
+
+TEST(Reset, puts_one_into_every_field_in_order_and_keeps_the_listing) {
+  MemoryWindow window;
+  window.Fill({{1, "1"},
+               {2, "1"},
+               {3, "1"},
+               {10, "6"},
+               {6, "1"},
+               {5, "2"},
+               {4, "3"},
+               {11, "14"},
+               {9, "2"},
+               {8, "1"},
+               {7, "abc"},
+               {12, "7"}});
+  Button1Click(window);
+  const Lines listing = window.output;
+  window.lookups.clear();
+
+  Button2Click(window);
+
+  for (const auto& [name, text] : window.fields) EXPECT_EQ(text, "1") << name;
+  EXPECT_EQ(window.output, listing);
+  EXPECT_EQ(window.lookups, (Lines{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                   "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"}));
+}
+
+TEST(Reset, skips_a_missing_field) {
+  MemoryWindow window;
+  window.fields.erase("Edit3");
+  window.Fill({{4, "x"}});
+  Button2Click(window);
+  EXPECT_EQ(window.fields.count("Edit3"), 0U);
+  EXPECT_EQ(window.fields["Edit4"], "1");
+}
+
+}  // namespace
+}  // namespace tamvelo
