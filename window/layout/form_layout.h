@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// The one description of the main window, read by every toolkit backend and by the layout tests.
+// Plain data, known at compile time; no toolkit headers.
+namespace tamvelo::layout {
+
+enum class ControlClass { TButton, TGroupBox, TLabel, TEdit, TMemo };
+
+struct Control {
+  // The component name: object name and look-up key.
+  std::string_view name;
+  ControlClass cls;
+  // "Form1" or a group box.
+  std::string_view parent;
+  // Client coordinates within the parent, at 96 pixels per inch.
+  int left, top, width, height;
+  // Caption or initial text, UTF-8.
+  std::string_view text;
+  // Position in the parent's tab chain; -1 for labels, which take no focus.
+  int tabOrder;
+  // What a screen reader announces; empty where the caption says it already.
+  std::string_view accessibleName;
+  // For a row caption: the field it names.
+  std::string_view buddy;
+};
+
+struct Form {
+  std::string_view name;
+  std::string_view className;
+  std::string_view caption;
+  int clientWidth, clientHeight;
+  std::string_view fontFamily;
+  int fontPixelHeight;
+};
+
+inline constexpr Form kForm1{"Form1", "TForm1", "Tamvelo", 603, 131, "Tahoma", 11};
+
+using enum ControlClass;
+
+// Parents come before their children, and within a parent the focusable controls stand in tab
+// order, so a backend that creates controls in this order gets the designed tab chain.
+inline constexpr std::array<Control, 29> kControls{{
+    {"Button1", TButton, "Form1", 0, 104, 353, 25, "Ausrechnen", 0, "", ""},
+    {"GroupBox1", TGroupBox, "Form1", 0, 0, 353, 97, "Gleichungen", 1, "", ""},
+    {"GroupBox2", TGroupBox, "Form1", 360, 0, 241, 97, "Lösung", 2, "", ""},
+    {"Button2", TButton, "Form1", 360, 104, 241, 25, "Eingabe löschen", 3, "", ""},
+
+    {"Label1", TLabel, "GroupBox1", 8, 20, 59, 13, "Gleichung 1:", -1, "", "Edit1"},
+    {"Edit1", TEdit, "GroupBox1", 72, 16, 41, 21, "1", 0, "Gleichung 1: x", ""},
+    {"Label2", TLabel, "GroupBox1", 120, 20, 20, 13, "x + ", -1, "", ""},
+    {"Edit2", TEdit, "GroupBox1", 144, 16, 41, 21, "1", 1, "Gleichung 1: y", ""},
+    {"Label3", TLabel, "GroupBox1", 192, 20, 17, 13, "y +", -1, "", ""},
+    {"Edit3", TEdit, "GroupBox1", 224, 16, 41, 21, "1", 2, "Gleichung 1: z", ""},
+    {"Label4", TLabel, "GroupBox1", 272, 20, 16, 13, "z =", -1, "", ""},
+    {"Edit10", TEdit, "GroupBox1", 296, 16, 41, 21, "1", 3, "Gleichung 1: rechte Seite", ""},
+
+    {"Label8", TLabel, "GroupBox1", 8, 44, 59, 13, "Gleichung 2:", -1, "", "Edit6"},
+    {"Edit6", TEdit, "GroupBox1", 72, 40, 41, 21, "1", 4, "Gleichung 2: x", ""},
+    {"Label7", TLabel, "GroupBox1", 120, 44, 20, 13, "x + ", -1, "", ""},
+    {"Edit5", TEdit, "GroupBox1", 144, 40, 41, 21, "1", 5, "Gleichung 2: y", ""},
+    {"Label6", TLabel, "GroupBox1", 192, 44, 17, 13, "y +", -1, "", ""},
+    {"Edit4", TEdit, "GroupBox1", 224, 40, 41, 21, "1", 6, "Gleichung 2: z", ""},
+    {"Label5", TLabel, "GroupBox1", 272, 44, 16, 13, "z =", -1, "", ""},
+    {"Edit11", TEdit, "GroupBox1", 296, 40, 41, 21, "1", 7, "Gleichung 2: rechte Seite", ""},
+
+    {"Label12", TLabel, "GroupBox1", 8, 68, 59, 13, "Gleichung 3:", -1, "", "Edit9"},
+    {"Edit9", TEdit, "GroupBox1", 72, 64, 41, 21, "1", 8, "Gleichung 3: x", ""},
+    {"Label11", TLabel, "GroupBox1", 120, 68, 20, 13, "x + ", -1, "", ""},
+    {"Edit8", TEdit, "GroupBox1", 144, 64, 41, 21, "1", 9, "Gleichung 3: y", ""},
+    {"Label10", TLabel, "GroupBox1", 192, 68, 17, 13, "y +", -1, "", ""},
+    {"Edit7", TEdit, "GroupBox1", 224, 64, 41, 21, "1", 10, "Gleichung 3: z", ""},
+    {"Label9", TLabel, "GroupBox1", 272, 68, 16, 13, "z =", -1, "", ""},
+    {"Edit12", TEdit, "GroupBox1", 296, 64, 41, 21, "1", 11, "Gleichung 3: rechte Seite", ""},
+
+    {"_out", TMemo, "GroupBox2", 8, 16, 225, 73, "", 0, "Lösung", ""},
+}};
+
+}  // namespace tamvelo::layout
