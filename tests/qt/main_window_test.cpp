@@ -1,0 +1,316 @@
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "gui_test_main.h"
+#include "modal_dialog_watch.h"
+#include "window/layout/form_layout.h"
+#include "window/qt/application_title.h"
+#include "window/qt/error_message_box.h"
+#include "window/qt/tform1.h"
+#include "window/qt/utf8_text.h"
+
+using tamvelo::ToQString;
+using tamvelo::layout::ControlClass;
+
+namespace {
+
+const char* QtClassOf(ControlClass cls) {
+  switch (cls) {
+    case ControlClass::TButton:
+      return "QPushButton";
+    case ControlClass::TGroupBox:
+      return "QGroupBox";
+    case ControlClass::TLabel:
+      return "QLabel";
+    case ControlClass::TEdit:
+      return "QLineEdit";
+    case ControlClass::TMemo:
+      return "QPlainTextEdit";
+  }
+  return "";
+}
+
+QString ShownText(QWidget* w) {
+  if (auto* b = qobject_cast<QPushButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+  return {};
+}
+
+constexpr const char* kFieldsInTabOrder[] = {"Edit1", "Edit2", "Edit3", "Edit10",
+                                             "Edit6", "Edit5", "Edit4", "Edit11",
+                                             "Edit9", "Edit8", "Edit7", "Edit12"};
+
+const QStringList kAllOnesListing{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1",
+                                  "III:1x + 1y + 1z = 1", "Fehler beim berechnen"};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    watch_ = std::make_unique<ModalDialogWatch>();
+    form_ = std::make_unique<tamvelo::TForm1>();
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  void cleanup() {
+    form_.reset();
+    const bool unexpected = watch_->sawUnexpected();
+    const bool met = watch_->expectationMet();
+    watch_.reset();
+    QVERIFY2(!unexpected, "an unexpected modal dialog appeared");
+    QVERIFY2(met, "the expected dialog did not appear");
+  }
+
+  void every_control_stands_as_laid_out_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < static_cast<int>(tamvelo::layout::kControls.size()); ++i) {
+      const auto& c = tamvelo::layout::kControls[static_cast<std::size_t>(i)];
+      QTest::newRow(std::string(c.name).c_str()) << i;
+    }
+  }
+
+  void every_control_stands_as_laid_out() {
+    QFETCH(int, index);
+    const auto& c = tamvelo::layout::kControls[static_cast<std::size_t>(index)];
+    auto* w = form_->findChild<QWidget*>(ToQString(c.name));
+    QVERIFY(w != nullptr);
+    QCOMPARE(w->metaObject()->className(), QtClassOf(c.cls));
+    QCOMPARE(w->parentWidget()->objectName(), ToQString(c.parent));
+    QCOMPARE(ShownText(w), ToQString(c.text));
+    QCOMPARE(w->pos(), QPoint(c.left, c.top));
+    QCOMPARE(w->height(), c.height);
+    if (c.cls == ControlClass::TLabel) {
+      // A label only grows, and only when its caption needs the room.
+      QCOMPARE(w->width(), std::max(c.width, w->sizeHint().width()));
+    } else {
+      QCOMPARE(w->width(), c.width);
+    }
+    QCOMPARE(w->accessibleName(), ToQString(c.accessibleName));
+    QCOMPARE(w->focusPolicy() != Qt::NoFocus, c.tabOrder >= 0 && c.cls != ControlClass::TGroupBox);
+    if (!c.buddy.empty()) {
+      QCOMPARE(qobject_cast<QLabel*>(w)->buddy()->objectName(), ToQString(c.buddy));
+    }
+  }
+
+  void captions_fit_their_controls() {
+    for (auto* label : form_->findChildren<QLabel*>()) {
+      QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+    }
+    for (auto* button : form_->findChildren<QPushButton*>()) {
+      QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
+    }
+    // Labels that grew for a wider font still stop short of the field to their right.
+    for (auto* label : form_->findChildren<QLabel*>()) {
+      for (auto* edit : form_->findChildren<QLineEdit*>()) {
+        QVERIFY2(!label->geometry().intersects(edit->geometry()),
+                 qPrintable(label->objectName() + " overlaps " + edit->objectName()));
+      }
+    }
+  }
+
+  void the_window_is_fixed_and_set_up_as_designed() {
+    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Tamvelo"));
+    QCOMPARE(form_->size(), QSize(603, 131));
+    QCOMPARE(form_->minimumSize(), QSize(603, 131));
+    QCOMPARE(form_->maximumSize(), QSize(603, 131));
+    QCOMPARE(form_->backgroundRole(), QPalette::Button);
+    QCOMPARE(form_->font().pixelSize(), 11);
+    if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, "wine/fonts/tahoma.ttf")
+             .isEmpty()) {
+      QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("Tahoma"));
+    }
+
+    auto* out = form_->findChild<QPlainTextEdit*>("_out");
+    QVERIFY(!out->isReadOnly());
+    QCOMPARE(out->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(out->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(out->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    for (auto* button : form_->findChildren<QPushButton*>()) {
+      QVERIFY(!button->isDefault());
+      QVERIFY(!button->autoDefault());
+    }
+  }
+
+  void the_window_does_not_grow_when_asked_to_resize() {
+    form_->resize(900, 400);
+    QTest::qWait(50);
+    QCOMPARE(form_->size(), QSize(603, 131));
+    // What a window manager is told: it may offer no other size.
+    QCOMPARE(form_->windowHandle()->minimumSize(), QSize(603, 131));
+    QCOMPARE(form_->windowHandle()->maximumSize(), QSize(603, 131));
+  }
+
+  void the_window_opens_centred() {
+    const QPoint centre = form_->screen()->availableGeometry().center();
+    QVERIFY(qAbs(form_->frameGeometry().center().x() - centre.x()) <= 1);
+    QVERIFY(qAbs(form_->frameGeometry().center().y() - centre.y()) <= 1);
+  }
+
+  void opens_with_ones_and_focus_on_calculate_so_space_calculates() {
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    for (const char* name : kFieldsInTabOrder) {
+      QCOMPARE(form_->findChild<QLineEdit*>(name)->text(), QStringLiteral("1"));
+    }
+    QVERIFY(Output().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(OutputLines(), kAllOnesListing);
+  }
+
+  void tab_runs_through_the_fields_row_by_row_and_round_again() {
+    QStringList visited;
+    for (int i = 0; i < 15; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (const char* name : kFieldsInTabOrder) expected << name;
+    expected << "_out"
+             << "Button2"
+             << "Button1";
+    QCOMPARE(visited, expected);
+    // Tab in the output area leaves it rather than typing a tab.
+    QVERIFY(!Output().contains(u'\t'));
+  }
+
+  void typing_the_example_and_clicking_calculate_solves_it() {
+    const std::pair<const char*, const char*> texts[] = {
+        {"Edit1", "1"}, {"Edit2", "1"}, {"Edit3", "1"}, {"Edit10", "6"},
+        {"Edit6", "1"}, {"Edit5", "2"}, {"Edit4", "3"}, {"Edit11", "14"},
+        {"Edit9", "2"}, {"Edit8", "1"}, {"Edit7", "1"}, {"Edit12", "7"}};
+    for (const auto& [name, text] : texts) Type(name, text);
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QCOMPARE(OutputLines(), (QStringList{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14",
+                                         "III:2x + 1y + 1z = 7", "|L = {(1/2/3)}"}));
+  }
+
+  void calculating_twice_keeps_four_lines() {
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QCOMPARE(OutputLines(), kAllOnesListing);
+  }
+
+  void reset_puts_ones_back_and_keeps_the_listing() {
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    Type("Edit7", "abc");
+    Type("Edit1", "5");
+    QTest::mouseClick(Button("Button2"), Qt::LeftButton);
+    for (const char* name : kFieldsInTabOrder) {
+      QCOMPARE(form_->findChild<QLineEdit*>(name)->text(), QStringLiteral("1"));
+    }
+    QCOMPARE(OutputLines(), kAllOnesListing);
+  }
+
+  void enter_in_a_field_runs_nothing() {
+    Type("Edit1", "2");
+    QTest::keyClick(form_->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    QTest::keyClick(form_->findChild<QLineEdit*>("Edit1"), Qt::Key_Enter);
+    QVERIFY(Output().isEmpty());
+  }
+
+  void a_field_that_does_not_convert_shows_the_error_box_and_changes_nothing() {
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    Type("Edit10", "1-2");
+    QString text, title;
+    bool errorIcon = false;
+    watch_->Expect([&](QWidget* modal) {
+      auto* box = qobject_cast<tamvelo::ErrorMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      text = box->text();
+      title = box->windowTitle();
+      const auto* icon = box->findChild<QLabel*>("icon");
+      errorIcon = icon != nullptr && !icon->pixmap().isNull() &&
+                  icon->pixmap().toImage() ==
+                      box->style()
+                          ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+                          .pixmap(icon->pixmap().size())
+                          .toImage();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+
+    QCOMPARE(text, QStringLiteral("'1-2' ist kein gültiger Integerwert."));
+    QCOMPARE(title, QStringLiteral("tamvelo_qt_tests"));
+    QVERIFY(errorIcon);
+    QCOMPARE(form_->findChild<QLineEdit*>("Edit10")->text(), QStringLiteral("1-2"));
+    QCOMPARE(OutputLines(), kAllOnesListing);
+  }
+
+  void a_huge_field_text_keeps_the_error_box_on_the_screen() {
+    const QString huge = "-" + QString(100000, u'9');
+    form_->findChild<QLineEdit*>("Edit5")->setText(huge);
+    QString text;
+    QSize boxSize;
+    watch_->Expect([&](QWidget* modal) {
+      text = qobject_cast<tamvelo::ErrorMessageBox*>(modal)->text();
+      boxSize = modal->frameGeometry().size();
+      qobject_cast<QDialog*>(modal)->accept();
+    });
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
+    QCOMPARE(text, "'" + huge + "' ist kein gültiger Integerwert.");
+    const QSize screen = form_->screen()->availableGeometry().size();
+    QVERIFY(boxSize.width() <= screen.width() && boxSize.height() <= screen.height());
+    QCOMPARE(form_->findChild<QLineEdit*>("Edit5")->text(), huge);
+  }
+
+  void the_title_comes_from_the_executable_name_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/tamvelo"
+                           << "tamvelo";
+    QTest::newRow("windows name") << "C:/Programme/ReCHNER.EXE"
+                                  << "Rechner";
+    QTest::newRow("first dot") << "/opt/calc.v2.bin"
+                               << "calc";
+    QTest::newRow("umlaut") << "/opt/ÄRGER"
+                            << "Ärger";
+    QTest::newRow("dot first") << "/opt/.hidden"
+                               << "";
+  }
+
+  void the_title_comes_from_the_executable_name() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(tamvelo::ApplicationTitle(path), title);
+  }
+
+ private:
+  QPushButton* Button(const char* name) { return form_->findChild<QPushButton*>(name); }
+
+  // Replaces a field's text by typing, as a person would.
+  void Type(const char* name, const char* text) {
+    auto* edit = form_->findChild<QLineEdit*>(name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+  }
+
+  QString Output() { return form_->findChild<QPlainTextEdit*>("_out")->toPlainText(); }
+  QStringList OutputLines() { return Output().split(u'\n'); }
+
+  std::unique_ptr<ModalDialogWatch> watch_;
+  std::unique_ptr<tamvelo::TForm1> form_;
+};
+
+TAMVELO_GUI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,106 @@
+#include "window/qt/form_controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "window/layout/form_layout.h"
+#include "window/qt/utf8_text.h"
+
+namespace tamvelo {
+
+namespace {
+
+using layout::Control;
+using layout::ControlClass;
+
+QWidget* CreateWidget(const Control& c, QWidget* parent) {
+  switch (c.cls) {
+    case ControlClass::TButton: {
+      auto* button = new QPushButton(ToQString(c.text), parent);
+      button->setAutoDefault(false);  // Enter in a field must not press a button
+      return button;
+    }
+    case ControlClass::TGroupBox:
+      return new QGroupBox(ToQString(c.text), parent);
+    case ControlClass::TLabel:
+      return new QLabel(ToQString(c.text), parent);
+    case ControlClass::TEdit: {
+      auto* edit = new QLineEdit(ToQString(c.text), parent);
+      edit->setMaxLength(std::numeric_limits<int>::max());  // any text, as long as it is
+      return edit;
+    }
+    case ControlClass::TMemo: {
+      auto* memo = new QPlainTextEdit(ToQString(c.text), parent);
+      memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      memo->setTabChangesFocus(true);
+      return memo;
+    }
+  }
+  return nullptr;
+}
+
+// A label keeps its designed place and grows only when the font in use needs more room than the
+// designed one, so that no caption is ever cut off.
+void FitLabel(QLabel& label) {
+  const int needed = label.sizeHint().width();
+  if (needed > label.width()) label.resize(needed, label.height());
+}
+
+// Tab chain: the form's own controls in their order, each group box standing for its children.
+void AppendTabChain(const std::map<std::string_view, std::vector<const Control*>>& byParent,
+                    const std::map<std::string_view, QWidget*>& widgets, std::string_view parent,
+                    std::vector<QWidget*>& chain) {
+  const auto children = byParent.find(parent);
+  if (children == byParent.end()) return;
+  std::vector<const Control*> ordered;
+  for (const Control* c : children->second) {
+    if (c->tabOrder >= 0) ordered.push_back(c);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+  for (const Control* c : ordered) {
+    if (c->cls == ControlClass::TGroupBox) {
+      AppendTabChain(byParent, widgets, c->name, chain);
+    } else {
+      chain.push_back(widgets.at(c->name));
+    }
+  }
+}
+
+}  // namespace
+
+void CreateFormControls(QWidget& form) {
+  std::map<std::string_view, QWidget*> widgets{{layout::kForm1.name, &form}};
+  std::map<std::string_view, std::vector<const Control*>> byParent;
+  for (const Control& c : layout::kControls) {
+    QWidget* widget = CreateWidget(c, widgets.at(c.parent));
+    widget->setObjectName(ToQString(c.name));
+    widget->setGeometry(c.left, c.top, c.width, c.height);
+    if (!c.accessibleName.empty()) widget->setAccessibleName(ToQString(c.accessibleName));
+    if (c.tabOrder < 0) widget->setFocusPolicy(Qt::NoFocus);
+    widgets.emplace(c.name, widget);
+    byParent[c.parent].push_back(&c);
+  }
+  for (const Control& c : layout::kControls) {
+    if (c.cls != ControlClass::TLabel) continue;
+    auto* label = static_cast<QLabel*>(widgets.at(c.name));
+    FitLabel(*label);
+    if (!c.buddy.empty()) label->setBuddy(widgets.at(c.buddy));
+  }
+
+  std::vector<QWidget*> chain;
+  AppendTabChain(byParent, widgets, layout::kForm1.name, chain);
+  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace tamvelo
