@@ -96,13 +96,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->metaObject()->className(), QtClassOf(c.cls));
     QCOMPARE(w->parentWidget()->objectName(), ToQString(c.parent));
     QCOMPARE(ShownText(w), ToQString(c.text));
-    QCOMPARE(w->pos(), QPoint(c.left, c.top));
-    QCOMPARE(w->height(), c.height);
-    if (c.cls == ControlClass::TLabel) {
-      // A label only grows, and only when its caption needs the room.
-      QCOMPARE(w->width(), std::max(c.width, w->sizeHint().width()));
+    const QRect designed(c.left, c.top, c.width, c.height);
+    if (c.cls == ControlClass::TLabel && w->sizeHint().width() > c.width) {
+      // Only a caption that needs more room than designed grows, and moves left if it must.
+      QCOMPARE(w->width(), w->sizeHint().width());
+      QCOMPARE(w->y(), c.top);
+      QCOMPARE(w->height(), c.height);
+      QVERIFY(w->x() <= c.left);
     } else {
-      QCOMPARE(w->width(), c.width);
+      QCOMPARE(w->geometry(), designed);
     }
     QCOMPARE(w->accessibleName(), ToQString(c.accessibleName));
     QCOMPARE(w->focusPolicy() != Qt::NoFocus, c.tabOrder >= 0 && c.cls != ControlClass::TGroupBox);

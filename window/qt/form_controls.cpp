@@ -50,10 +50,22 @@ QWidget* CreateWidget(const Control& c, QWidget* parent) {
 }
 
 // A label keeps its designed place and grows only when the font in use needs more room than the
-// designed one, so that no caption is ever cut off.
+// designed one, so that no caption is ever cut off. If it would then run into the control to its
+// right, it moves left as far as the parent allows.
 void FitLabel(QLabel& label) {
   const int needed = label.sizeHint().width();
-  if (needed > label.width()) label.resize(needed, label.height());
+  if (needed <= label.width()) return;
+  int rightLimit = label.parentWidget()->width();
+  for (const QWidget* sibling :
+       label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QRect g = sibling->geometry();
+    const bool sameRow = g.top() < label.geometry().bottom() && g.bottom() > label.y();
+    if (sibling != &label && sameRow && g.left() >= label.x()) {
+      rightLimit = std::min(rightLimit, g.left());
+    }
+  }
+  const int left = std::clamp(rightLimit - needed, 0, label.x());
+  label.setGeometry(left, label.y(), needed, label.height());
 }
 
 // Tab chain: the form's own controls in their order, each group box standing for its children.
