@@ -1,5 +1,6 @@
-// Waits for a top-level X window of the given title and asks it to close, as a window manager's
-// close button does (WM_DELETE_WINDOW). Exit code 0 once asked, 1 when no such window appeared.
+// Waits for a mapped top-level X window of the given title and asks it to close, as a window
+// manager's close button does (WM_DELETE_WINDOW). Exit code 0 once asked, 1 when no such window
+// appeared.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -34,13 +35,21 @@ std::string Title(xcb_connection_t* c, xcb_window_t window) {
           static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
 }
 
+bool IsViewable(xcb_connection_t* c, xcb_window_t window) {
+  const Reply<xcb_get_window_attributes_reply_t> reply(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr),
+      &std::free);
+  return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// A mapped top-level window of that title, as a person would see it.
 xcb_window_t FindWindow(xcb_connection_t* c, xcb_window_t root, const std::string& title) {
   const Reply<xcb_query_tree_reply_t> tree(
       xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
   if (!tree) return XCB_WINDOW_NONE;
   const xcb_window_t* children = xcb_query_tree_children(tree.get());
   for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-    if (Title(c, children[i]) == title) return children[i];
+    if (Title(c, children[i]) == title && IsViewable(c, children[i])) return children[i];
   }
   return XCB_WINDOW_NONE;
 }
@@ -70,6 +79,8 @@ int main(int argc, char* argv[]) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  // Nobody closes a window in the instant it appears; give the program time to reach its loop.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;

@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
     application.emplace(argc, argv);
   }
   tamvelo::AddWineTahoma();
+  // One font for everything, so start-up never loads a second one for the application default.
+  QApplication::setFont(tamvelo::FormFont());
 
   tamvelo::TForm1 form;
   form.show();
