@@ -11,18 +11,7 @@ using tamvelo::testing::MemoryWindow;
 MemoryWindow OneTwoThreeWindow() {
   MemoryWindow window;
   window.recordLookups = false;
-  window.Fill({{1, "1"},
-               {2, "1"},
-               {3, "1"},
-               {10, "6"},
-               {6, "1"},
-               {5, "2"},
-               {4, "3"},
-               {11, "14"},
-               {9, "2"},
-               {8, "1"},
-               {7, "1"},
-               {12, "7"}});
+  window.FillOneTwoThreeExample();
   return window;
 }
 

@@ -25,18 +25,7 @@ TEST(Calculate, lists_the_all_ones_system_as_unsolvable) {
 
 TEST(Calculate, maps_the_fields_onto_the_equations_by_number) {
   MemoryWindow window;
-  window.Fill({{1, "1"},
-               {2, "1"},
-               {3, "1"},
-               {10, "6"},
-               {6, "1"},
-               {5, "2"},
-               {4, "3"},
-               {11, "14"},
-               {9, "2"},
-               {8, "1"},
-               {7, "1"},
-               {12, "7"}});
+  window.FillOneTwoThreeExample();
   Button1Click(window);
   EXPECT_EQ(window.output, (Lines{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14",
                                   "III:2x + 1y + 1z = 7", "|L = {(1/2/3)}"}));
@@ -133,18 +122,8 @@ TEST(Calculate, conversion_error_on_a_fresh_window_leaves_the_output_empty) {
 
 TEST(Reset, puts_one_into_every_field_in_order_and_keeps_the_listing) {
   MemoryWindow window;
-  window.Fill({{1, "1"},
-               {2, "1"},
-               {3, "1"},
-               {10, "6"},
-               {6, "1"},
-               {5, "2"},
-               {4, "3"},
-               {11, "14"},
-               {9, "2"},
-               {8, "1"},
-               {7, "abc"},
-               {12, "7"}});
+  window.FillOneTwoThreeExample();
+  window.Fill({{7, "abc"}});
   Button1Click(window);
   const Lines listing = window.output;
   window.lookups.clear();

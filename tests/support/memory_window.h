@@ -29,6 +29,22 @@ class MemoryWindow final : public WindowOperations {
     for (const auto& [n, text] : texts) fields[Name(n)] = text;
   }
 
+  // x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7, whose solution is (1/2/3).
+  void FillOneTwoThreeExample() {
+    Fill({{1, "1"},
+          {2, "1"},
+          {3, "1"},
+          {10, "6"},
+          {6, "1"},
+          {5, "2"},
+          {4, "3"},
+          {11, "14"},
+          {9, "2"},
+          {8, "1"},
+          {7, "1"},
+          {12, "7"}});
+  }
+
   FieldRef FindField(std::string_view name) override {
     if (recordLookups) lookups.emplace_back(name);
     const auto it = fields.find(name);
