@@ -20,8 +20,13 @@ namespace tamvelo {
 
 namespace {
 
-// Text area that sizes itself to its message, up to the given limits.
+// Text area that sizes itself to its message, up to the given limits. A message far longer than
+// the limits can show fills them without being measured, which would cost a shaping pass over all
+// of it.
 QSize MessageSize(const QFontMetrics& metrics, const QString& text, QSize limit) {
+  const qsizetype charsThatFit = qsizetype{limit.width()} * limit.height() /
+                                 (qsizetype{metrics.averageCharWidth()} * metrics.height());
+  if (text.size() > charsThatFit) return limit;
   const int naturalWidth = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
   const int width = std::clamp(naturalWidth, 8 * metrics.averageCharWidth(), limit.width());
   const QRect wrapped =
