@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "commands/calculator_commands.h"
+#include "window/win32/accessible_names.h"
 #include "window/win32/control_classes.h"
 #include "window/win32/control_subclasses.h"
 #include "window/win32/layout_index.h"
@@ -76,6 +77,7 @@ Form1::Form1(HINSTANCE instance) {
   if (hwnd == nullptr) ThrowLastError("CreateWindowExW");
   try {
     CreateControls(instance);
+    AnnotateAccessibleNames(controls_);
     ApplyDpi(GetDpiForWindow(hwnd_));
     CentreOnWorkArea();
   } catch (...) {
@@ -134,6 +136,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_DESTROY:
+      ClearAccessibleNames(controls_);
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {

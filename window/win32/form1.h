@@ -11,6 +11,7 @@
 
 #include "commands/window_operations.h"
 #include "window/layout/form_layout.h"
+#include "window/win32/accessible_names.h"
 
 namespace tamvelo::win32 {
 
@@ -61,7 +62,7 @@ class Form1 final : public WindowOperations {
 
   HWND hwnd_ = nullptr;
   // The controls' windows, in the order of layout::kControls.
-  std::array<HWND, layout::kControls.size()> controls_{};
+  ControlWindows controls_{};
   UniqueFont font_;
   // The control that gets the focus back when the window is activated again.
   HWND focusWhenActive_ = nullptr;

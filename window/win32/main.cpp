@@ -1,4 +1,5 @@
 // Start-up: the main window from the layout, then the event loop until it is closed.
+#include <objbase.h>
 #include <windows.h>
 
 #include <exception>
@@ -8,6 +9,8 @@
 #include "window/win32/message_loop.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  // The user-interface thread, in a single-threaded apartment for the accessibility service.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   try {
     tamvelo::win32::Form1 form(instance);
     form.Show(showCommand);
