@@ -25,13 +25,6 @@ class FormKeyboard : public FormTest {
   }
 };
 
-TEST_F(FormKeyboard, space_at_start_runs_calculate) {
-  PressKey(VK_SPACE);
-  EXPECT_EQ(TextOf("_out"),
-            L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n"
-            L"Fehler beim berechnen");
-}
-
 TEST_F(FormKeyboard, tab_walks_the_chain_and_leaves_the_output_area) {
   const std::vector<std::string> expected{"Edit1", "Edit2",  "Edit3",  "Edit10",  "Edit6",
                                           "Edit5", "Edit4",  "Edit11", "Edit9",   "Edit8",
@@ -55,18 +48,41 @@ TEST_F(FormKeyboard, shift_tab_walks_back) {
   EXPECT_EQ(visited, (std::vector<std::string>{"Button2", "_out", "Edit12", "Edit7"}));
 }
 
-TEST_F(FormKeyboard, enter_in_a_field_runs_nothing) {
-  SetFocus(Control("Edit1"));
-  PressKey(VK_RETURN);
-  EXPECT_EQ(TextOf("_out"), L"");
-  EXPECT_EQ(NameOf(GetFocus()), "Edit1");
+// A key on a control: which command it runs, if any.
+enum class Runs { Nothing, Calculate, Reset };
+
+struct KeyCase {
+  const char* name;
+  const char* focus;
+  WPARAM key;
+  Runs runs;
+};
+
+class KeyOnControl : public FormKeyboard, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyOnControl, runs_only_the_focused_buttons_command) {
+  Type("Edit1", L"abc");
+  SetFocus(Control(GetParam().focus));
+  PressKey(GetParam().key);
+  EXPECT_EQ(TextOf("_out").empty(), GetParam().runs != Runs::Calculate);
+  EXPECT_EQ(TextOf("Edit1"), GetParam().runs == Runs::Reset ? L"1" : L"abc");
+  EXPECT_EQ(NameOf(GetFocus()), GetParam().focus);
 }
 
-TEST_F(FormKeyboard, enter_on_a_focused_button_presses_it) {
-  Type("Edit1", L"abc");
-  SetFocus(Control("Button2"));
-  PressKey(VK_RETURN);
-  EXPECT_EQ(TextOf("Edit1"), L"1");
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyOnControl,
+    ::testing::Values(KeyCase{"space_on_calculate", "Button1", VK_SPACE, Runs::Calculate},
+                      KeyCase{"space_on_reset", "Button2", VK_SPACE, Runs::Reset},
+                      KeyCase{"enter_on_reset", "Button2", VK_RETURN, Runs::Reset},
+                      KeyCase{"enter_in_a_field", "Edit1", VK_RETURN, Runs::Nothing},
+                      KeyCase{"escape_on_calculate", "Button1", VK_ESCAPE, Runs::Nothing}),
+    [](const ::testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.name); });
+
+TEST_F(FormKeyboard, space_at_start_runs_calculate) {
+  PressKey(VK_SPACE);
+  EXPECT_EQ(TextOf("_out"),
+            L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n"
+            L"Fehler beim berechnen");
 }
 
 TEST_F(FormKeyboard, the_focus_comes_back_when_the_window_is_activated_again) {

@@ -71,10 +71,12 @@ Form1::Form1(HINSTANCE instance) {
   RegisterFormClass(instance, className, &Form1::WindowProc);
   // Created on the primary monitor's work area, so that is the pixel density to lay out for.
   const POINT origin = PrimaryWorkAreaOrigin();
-  const HWND hwnd = CreateWindowExW(0, className.c_str(), Widen(layout::kForm1.caption).c_str(),
-                                    kFormStyle, origin.x, origin.y, layout::kForm1.clientWidth,
-                                    layout::kForm1.clientHeight, nullptr, nullptr, instance, this);
-  if (hwnd == nullptr) ThrowLastError("CreateWindowExW");
+  // WM_NCCREATE keeps `this` with the window; from then on hwnd_ is set.
+  if (CreateWindowExW(0, className.c_str(), Widen(layout::kForm1.caption).c_str(), kFormStyle,
+                      origin.x, origin.y, layout::kForm1.clientWidth, layout::kForm1.clientHeight,
+                      nullptr, nullptr, instance, this) == nullptr) {
+    ThrowLastError("CreateWindowExW");
+  }
   try {
     CreateControls(instance);
     AnnotateAccessibleNames(controls_);
@@ -154,10 +156,16 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Form1::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) != BN_CLICKED) return;
-  // The dialog manager turns Enter into IDOK, as the window has no default button. Like Space, it
-  // presses the focused button; in a field it does nothing.
-  const HWND sender = LOWORD(wParam) == IDOK ? GetFocus() : reinterpret_cast<HWND>(lParam);
-  if (sender == nullptr) return;
+  const int id = LOWORD(wParam);
+  auto sender = reinterpret_cast<HWND>(lParam);
+  if (id == IDOK) {
+    // The dialog manager turns Enter into IDOK, as the window has no default button. Like Space,
+    // it presses the focused button; in a field it does nothing.
+    sender = GetFocus();
+  } else if (sender == nullptr || GetDlgCtrlID(sender) != id) {
+    // Not a control's own notification, such as IDCANCEL for Escape.
+    return;
+  }
   if (sender == controls_[kButton1]) {
     Button1Click(*this);
   } else if (sender == controls_[kButton2]) {
