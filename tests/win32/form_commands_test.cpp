@@ -48,16 +48,12 @@ TEST_F(FormCommands, reset_puts_ones_back_and_keeps_the_listing) {
   EXPECT_EQ(TextOf("_out"), L"kept");
 }
 
-TEST_F(FormCommands, field_texts_pass_through_utf8_intact) {
+TEST_F(FormCommands, operations_carry_utf8_intact_and_find_only_fields) {
   const FieldRef field = Form().FindField("Edit4");
   ASSERT_NE(field.handle, nullptr);
-  Form().SetText(field,
-                 "Gr\xC3\xB6\xC3\x9F"
-                 "e \xE2\x82\xAC");
+  Form().SetText(field, "Größe €");
   EXPECT_EQ(TextOf("Edit4"), L"Gr\u00f6\u00dfe \u20ac");
-  EXPECT_EQ(Form().GetText(field),
-            "Gr\xC3\xB6\xC3\x9F"
-            "e \xE2\x82\xAC");
+  EXPECT_EQ(Form().GetText(field), "Größe €");
   EXPECT_EQ(Form().FindField("Button1").handle, nullptr);
   EXPECT_EQ(Form().FindField("Edit13").handle, nullptr);
 }
