@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"program", L"C:\\Programme\\Tamvelo\\tamvelo.exe", L"tamvelo"},
                       TitleCase{"renamed_copy", L"ReCHNER.EXE", L"Rechner"},
                       TitleCase{"cut_at_the_first_dot", L"D:\\a.b\\TAMVELO.alt.exe", L"Tamvelo"},
-                      TitleCase{"forward_slashes", L"Z:/tmp/MyCalc.EXE", L"Mycalc"},
+                      TitleCase{"forward_slashes", L"Z:/Rechner/MyCalc.EXE", L"Mycalc"},
                       TitleCase{"beyond_ascii", L"\u00c4RGER.EXE", L"\u00c4rger"},
                       TitleCase{"lower_case_after_the_first", L"\u00e4RGER.EXE", L"\u00e4rger"},
                       TitleCase{"no_extension", L"C:\\bin\\TAMVELO", L"Tamvelo"}),
