@@ -1,0 +1,97 @@
+// The keyboard through the program's message loop and the dialog manager.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/win32/form_test_fixture.h"
+
+namespace tamvelo::win32::test {
+namespace {
+
+class FormKeyboard : public FormTest {
+ protected:
+  void TearDown() override {
+    SetShift(false);
+    FormTest::TearDown();
+  }
+
+  // The dialog manager reads Shift from the thread's key state.
+  static void SetShift(bool down) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+  }
+};
+
+TEST_F(FormKeyboard, tab_walks_the_chain_and_leaves_the_output_area) {
+  const std::vector<std::string> expected{"Edit1", "Edit2",  "Edit3",  "Edit10",  "Edit6",
+                                          "Edit5", "Edit4",  "Edit11", "Edit9",   "Edit8",
+                                          "Edit7", "Edit12", "_out",   "Button2", "Button1"};
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    PressKey(VK_TAB);
+    visited.push_back(NameOf(GetFocus()));
+  }
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(TextOf("_out"), L"");
+}
+
+TEST_F(FormKeyboard, shift_tab_walks_back) {
+  SetShift(true);
+  std::vector<std::string> visited;
+  for (int i = 0; i < 4; ++i) {
+    PressKey(VK_TAB);
+    visited.push_back(NameOf(GetFocus()));
+  }
+  EXPECT_EQ(visited, (std::vector<std::string>{"Button2", "_out", "Edit12", "Edit7"}));
+}
+
+// A key on a control: which command it runs, if any.
+enum class Runs { Nothing, Calculate, Reset };
+
+struct KeyCase {
+  const char* name;
+  const char* focus;
+  WPARAM key;
+  Runs runs;
+};
+
+class KeyOnControl : public FormKeyboard, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyOnControl, runs_only_the_focused_buttons_command) {
+  Type("Edit1", L"abc");
+  SetFocus(Control(GetParam().focus));
+  PressKey(GetParam().key);
+  EXPECT_EQ(TextOf("_out").empty(), GetParam().runs != Runs::Calculate);
+  EXPECT_EQ(TextOf("Edit1"), GetParam().runs == Runs::Reset ? L"1" : L"abc");
+  EXPECT_EQ(NameOf(GetFocus()), GetParam().focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyOnControl,
+    ::testing::Values(KeyCase{"space_on_calculate", "Button1", VK_SPACE, Runs::Calculate},
+                      KeyCase{"space_on_reset", "Button2", VK_SPACE, Runs::Reset},
+                      KeyCase{"enter_on_reset", "Button2", VK_RETURN, Runs::Reset},
+                      KeyCase{"enter_in_a_field", "Edit1", VK_RETURN, Runs::Nothing},
+                      KeyCase{"escape_on_calculate", "Button1", VK_ESCAPE, Runs::Nothing}),
+    [](const ::testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.name); });
+
+TEST_F(FormKeyboard, space_at_start_runs_calculate) {
+  PressKey(VK_SPACE);
+  EXPECT_EQ(TextOf("_out"),
+            L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n"
+            L"Fehler beim berechnen");
+}
+
+TEST_F(FormKeyboard, the_focus_comes_back_when_the_window_is_activated_again) {
+  SetFocus(Control("Edit5"));
+  SendMessageW(Form().Handle(), WM_ACTIVATE, WA_INACTIVE, 0);
+  SetFocus(nullptr);
+  SendMessageW(Form().Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+  EXPECT_EQ(NameOf(GetFocus()), "Edit5");
+}
+
+}  // namespace
+}  // namespace tamvelo::win32::test

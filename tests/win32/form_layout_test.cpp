@@ -1,0 +1,156 @@
+// The window as built: every control against the layout table, the frame, the font and the tab
+// chain, at the design's density and at a higher one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/win32/form_test_fixture.h"
+#include "window/win32/utf8_text.h"
+
+namespace tamvelo::win32::test {
+namespace {
+
+using FormLayout = FormTest;
+
+int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
+
+std::wstring ClassNameOf(HWND hwnd) {
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  return name;
+}
+
+// What a control of each layout class must be made of.
+struct NativeExpectation {
+  const wchar_t* className;
+  LONG_PTR typeBits;
+  LONG_PTR typeMask;
+};
+
+NativeExpectation ExpectedNative(layout::ControlClass cls) {
+  switch (cls) {
+    case layout::TButton:
+      return {L"Button", BS_PUSHBUTTON, BS_TYPEMASK};
+    case layout::TGroupBox:
+      return {L"Button", BS_GROUPBOX, BS_TYPEMASK};
+    case layout::TLabel:
+      return {L"Static", 0, 0};
+    case layout::TEdit:
+      return {L"Edit", ES_AUTOHSCROLL, ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY};
+    case layout::TMemo:
+      // Wraps (no horizontal scrolling), editable, no scroll bars.
+      return {L"Edit", ES_MULTILINE,
+              ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | WS_HSCROLL | WS_VSCROLL};
+  }
+  return {L"", 0, 0};
+}
+
+void ExpectFont(HWND hwnd, UINT dpi) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  LOGFONTW logFont{};
+  GetObjectW(font, sizeof logFont, &logFont);
+  EXPECT_STREQ(logFont.lfFaceName, L"Tahoma");
+  EXPECT_EQ(logFont.lfHeight, -Scaled(11, dpi));
+}
+
+class LayoutCheck : public FormLayout {
+ protected:
+  void ExpectLayoutAt(UINT dpi) {
+    const HWND form = Form().Handle();
+    RECT client{};
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, Scaled(603, dpi));
+    EXPECT_EQ(client.bottom, Scaled(131, dpi));
+
+    for (const layout::Control& control : layout::kControls) {
+      SCOPED_TRACE(std::string(control.name));
+      const HWND hwnd = Control(control.name);
+      ASSERT_NE(hwnd, nullptr);
+      const HWND parent = control.parent == "Form1" ? form : Control(control.parent);
+      EXPECT_EQ(GetParent(hwnd), parent);
+
+      const NativeExpectation native = ExpectedNative(control.cls);
+      EXPECT_EQ(CompareStringOrdinal(ClassNameOf(hwnd).c_str(), -1, native.className, -1, TRUE),
+                CSTR_EQUAL);
+      const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+      EXPECT_EQ(style & native.typeMask, native.typeBits);
+      const bool focusable = control.tabOrder >= 0 && control.cls != layout::TGroupBox;
+      EXPECT_EQ((style & WS_TABSTOP) != 0, focusable);
+      EXPECT_EQ((GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0,
+                control.cls == layout::TGroupBox);
+
+      RECT rect{};
+      GetWindowRect(hwnd, &rect);
+      MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+      EXPECT_EQ(rect.left, Scaled(control.left, dpi));
+      EXPECT_EQ(rect.top, Scaled(control.top, dpi));
+      EXPECT_EQ(rect.right - rect.left, Scaled(control.width, dpi));
+      EXPECT_EQ(rect.bottom - rect.top, Scaled(control.height, dpi));
+
+      EXPECT_EQ(TextOf(control.name), Widen(control.text));
+      ExpectFont(hwnd, dpi);
+    }
+  }
+};
+
+TEST_F(LayoutCheck, every_control_stands_as_the_layout_describes) { ExpectLayoutAt(96); }
+
+TEST_F(LayoutCheck, a_new_pixel_density_scales_controls_font_and_client_area) {
+  RECT window{};
+  GetWindowRect(Form().Handle(), &window);
+  SendMessageW(Form().Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&window));
+  ExpectLayoutAt(144);
+}
+
+TEST_F(FormLayout, german_captions_arrive_intact) {
+  EXPECT_EQ(TextOf("GroupBox2"), L"L\u00f6sung");
+  EXPECT_EQ(TextOf("Button2"), L"Eingabe l\u00f6schen");
+  EXPECT_EQ(TextOf("Label1"), L"Gleichung 1:");
+}
+
+TEST_F(FormLayout, the_frame_is_fixed_captioned_and_centred) {
+  const HWND form = Form().Handle();
+  EXPECT_EQ(ClassNameOf(form), L"TForm1");
+  wchar_t caption[32] = {};
+  GetWindowTextW(form, caption, 32);
+  EXPECT_STREQ(caption, L"Tamvelo");
+
+  const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+  EXPECT_NE(style & WS_CAPTION, 0);
+  EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX | WS_HSCROLL | WS_VSCROLL), 0);
+
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(form, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  RECT window{};
+  GetWindowRect(form, &window);
+  EXPECT_LE(std::abs((window.left - monitor.rcWork.left) - (monitor.rcWork.right - window.right)),
+            1);
+  EXPECT_LE(std::abs((window.top - monitor.rcWork.top) - (monitor.rcWork.bottom - window.bottom)),
+            1);
+}
+
+TEST_F(FormLayout, opens_with_ones_an_empty_output_and_the_focus_on_calculate) {
+  EXPECT_EQ(FieldTexts(), std::vector<std::wstring>(12, L"1"));
+  EXPECT_EQ(TextOf("_out"), L"");
+  EXPECT_EQ(NameOf(GetFocus()), "Button1");
+}
+
+TEST_F(FormLayout, the_tab_chain_runs_through_the_rows_and_round_again) {
+  const std::vector<std::string> expected{"Edit1", "Edit2",  "Edit3",  "Edit10",  "Edit6",
+                                          "Edit5", "Edit4",  "Edit11", "Edit9",   "Edit8",
+                                          "Edit7", "Edit12", "_out",   "Button2", "Button1"};
+  std::vector<std::string> chain;
+  HWND control = Control("Button1");
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    control = GetNextDlgTabItem(Form().Handle(), control, FALSE);
+    chain.push_back(NameOf(control));
+  }
+  EXPECT_EQ(chain, expected);
+}
+
+}  // namespace
+}  // namespace tamvelo::win32::test

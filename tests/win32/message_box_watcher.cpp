@@ -1,0 +1,93 @@
+#include "tests/win32/message_box_watcher.h"
+
+#include <chrono>
+#include <utility>
+
+namespace tamvelo::win32::test {
+
+namespace {
+
+// The class of dialog boxes, message boxes among them.
+constexpr wchar_t kDialogClass[] = L"#32770";
+// The static control that holds a message box's text.
+constexpr int kMessageTextId = 0xFFFF;
+
+struct Search {
+  DWORD processId;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindVisibleDialog(HWND hwnd, LPARAM lParam) {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(hwnd, &processId);
+  wchar_t className[16] = {};
+  GetClassNameW(hwnd, className, 16);
+  if (processId == search.processId && IsWindowVisible(hwnd) &&
+      std::wstring_view(className) == kDialogClass) {
+    search.found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::wstring TextOf(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+MessageBoxWatcher::MessageBoxWatcher(DWORD processId)
+    : processId_(processId), thread_([this] { Watch(); }) {}
+
+MessageBoxWatcher::~MessageBoxWatcher() {
+  stop_ = true;
+  thread_.join();
+}
+
+std::vector<SeenMessageBox> MessageBoxWatcher::TakeSeen() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(seen_, {});
+}
+
+std::vector<SeenMessageBox> MessageBoxWatcher::WaitForBox(DWORD timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    {
+      const std::lock_guard lock(mutex_);
+      if (!seen_.empty()) return std::exchange(seen_, {});
+    }
+    Sleep(20);
+  }
+  return TakeSeen();
+}
+
+void MessageBoxWatcher::Watch() {
+  while (!stop_) {
+    Search search{processId_};
+    EnumWindows(FindVisibleDialog, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) {
+      Sleep(20);
+      continue;
+    }
+    SeenMessageBox box;
+    box.caption = TextOf(search.found);
+    box.text = TextOf(GetDlgItem(search.found, kMessageTextId));
+    const HWND ok = GetDlgItem(search.found, IDOK);
+    box.okOnly = ok != nullptr && GetDlgItem(search.found, IDCANCEL) == nullptr &&
+                 GetDlgItem(search.found, IDYES) == nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      seen_.push_back(std::move(box));
+    }
+    // Posted, not sent: the box's own modal loop picks it up and ends the box.
+    PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(ok));
+    while (!stop_ && IsWindow(search.found)) Sleep(10);
+  }
+}
+
+}  // namespace tamvelo::win32::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tamvelo::win32::test {
+
+// A message box that appeared in this process, as the user would have read it.
+struct SeenMessageBox {
+  std::wstring caption;
+  std::wstring text;
+  // Whether OK was its only button.
+  bool okOnly = false;
+};
+
+// Watches, from a thread of its own, for message boxes of one process and closes each with OK,
+// so that a test never waits on a modal box: the test reads what was shown afterwards and fails
+// on any box it did not expect.
+class MessageBoxWatcher {
+ public:
+  explicit MessageBoxWatcher(DWORD processId = GetCurrentProcessId());
+  ~MessageBoxWatcher();
+  MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+  MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+
+  // The boxes closed since the last call.
+  std::vector<SeenMessageBox> TakeSeen();
+
+  // Waits until a box has been closed or the watch gives up after `timeoutMs`; a box comes from
+  // another process, so it may take a while to show.
+  std::vector<SeenMessageBox> WaitForBox(DWORD timeoutMs = 20000);
+
+ private:
+  void Watch();
+
+  DWORD processId_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<SeenMessageBox> seen_;
+  std::thread thread_;
+};
+
+}  // namespace tamvelo::win32::test

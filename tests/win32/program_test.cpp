@@ -1,0 +1,139 @@
+// tamvelo.exe itself, started as a user would: it shows its window, reports a conversion error
+// under the title its file name gives, goes on, and ends cleanly when its window is closed.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "tests/win32/message_box_watcher.h"
+#include "window/win32/control_classes.h"
+#include "window/win32/layout_index.h"
+
+namespace tamvelo::win32::test {
+namespace {
+
+// Long enough for Wine to start a process; only reached when something is wrong.
+constexpr DWORD kPatienceMs = 20000;
+
+std::wstring FolderOfThisProgram() {
+  std::wstring path(MAX_PATH, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+  return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+struct FormSearch {
+  DWORD processId;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK FindForm(HWND hwnd, LPARAM lParam) {
+  auto& search = *reinterpret_cast<FormSearch*>(lParam);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(hwnd, &processId);
+  wchar_t className[16] = {};
+  GetClassNameW(hwnd, className, 16);
+  if (processId == search.processId && IsWindowVisible(hwnd) &&
+      std::wstring_view(className) == L"TForm1") {
+    search.found = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND WaitForForm(DWORD processId) {
+  for (DWORD waited = 0; waited < kPatienceMs; waited += 20) {
+    FormSearch search{processId};
+    EnumWindows(FindForm, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) return search.found;
+    Sleep(20);
+  }
+  return nullptr;
+}
+
+// A started program, ended by force only if the test did not see it end.
+struct StartedProgram {
+  PROCESS_INFORMATION process{};
+  ~StartedProgram() {
+    if (process.hProcess == nullptr) return;
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT) {
+      TerminateProcess(process.hProcess, 1);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+};
+
+struct ProgramCase {
+  const char* name;
+  const wchar_t* fileName;
+  const wchar_t* title;
+};
+
+class Program : public ::testing::TestWithParam<ProgramCase> {
+ protected:
+  void SetUp() override {
+    const std::wstring built = FolderOfThisProgram() + L"tamvelo.exe";
+    path_ = built;
+    if (std::wstring_view(GetParam().fileName) == L"tamvelo.exe") return;
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    copyFolder_ = std::wstring(temp) + L"tamvelo-copy-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(copyFolder_.c_str(), nullptr);
+    path_ = copyFolder_ + L"\\" + GetParam().fileName;
+    ASSERT_TRUE(CopyFileW(built.c_str(), path_.c_str(), FALSE));
+  }
+
+  void TearDown() override {
+    if (copyFolder_.empty()) return;
+    DeleteFileW(path_.c_str());
+    RemoveDirectoryW(copyFolder_.c_str());
+  }
+
+  std::wstring path_;
+  std::wstring copyFolder_;
+};
+
+TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_closed) {
+  StartedProgram program;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring commandLine = L"\"" + path_ + L"\"";
+  ASSERT_TRUE(CreateProcessW(path_.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &program.process));
+  MessageBoxWatcher boxes(program.process.dwProcessId);
+
+  const HWND form = WaitForForm(program.process.dwProcessId);
+  ASSERT_NE(form, nullptr);
+  wchar_t caption[32] = {};
+  GetWindowTextW(form, caption, 32);
+  EXPECT_STREQ(caption, L"Tamvelo");
+
+  const HWND groupBox1 = GetDlgItem(form, ControlId(IndexOf("GroupBox1")));
+  const HWND edit1 = GetDlgItem(groupBox1, ControlId(IndexOf("Edit1")));
+  ASSERT_NE(edit1, nullptr);
+  SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1-2"));
+  PostMessageW(GetDlgItem(form, ControlId(kButton1)), BM_CLICK, 0, 0);
+
+  const std::vector<SeenMessageBox> seen = boxes.WaitForBox(kPatienceMs);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].caption, GetParam().title);
+  EXPECT_EQ(seen[0].text, L"'1-2' ist kein g\u00fcltiger Integerwert.");
+  EXPECT_TRUE(seen[0].okOnly);
+
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(program.process.hProcess, kPatienceMs), WAIT_OBJECT_0);
+  DWORD exitCode = 1;
+  GetExitCodeProcess(program.process.hProcess, &exitCode);
+  EXPECT_EQ(exitCode, 0u);
+  EXPECT_TRUE(boxes.TakeSeen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Program,
+                         ::testing::Values(ProgramCase{"as_built", L"tamvelo.exe", L"tamvelo"},
+                                           ProgramCase{"renamed", L"ReCHNER.EXE", L"Rechner"}),
+                         [](const ::testing::TestParamInfo<ProgramCase>& row) {
+                           return std::string(row.param.name);
+                         });
+
+}  // namespace
+}  // namespace tamvelo::win32::test

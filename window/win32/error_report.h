@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+
+namespace tamvelo::win32 {
+
+// The application's standard report of an error that left a command: a modal box owned by
+// `owner` with the error icon, an OK button, the error's message with a full stop added (a very
+// long one cut short in the middle), and the application's title as its caption.
+void ReportError(HWND owner, const std::exception_ptr& error);
+
+}  // namespace tamvelo::win32

@@ -1,0 +1,249 @@
+#include "window/win32/form1.h"
+
+#include <commctrl.h>
+
+#include <system_error>
+#include <utility>
+
+#include "commands/calculator_commands.h"
+#include "window/win32/accessible_names.h"
+#include "window/win32/control_classes.h"
+#include "window/win32/control_subclasses.h"
+#include "window/win32/layout_index.h"
+#include "window/win32/resource_ids.h"
+#include "window/win32/utf8_text.h"
+
+namespace tamvelo::win32 {
+
+namespace {
+
+// A single fixed border: no sizing frame, no maximize box, no scroll bars.
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The layout is drawn at 96 pixels per inch.
+constexpr int kLayoutDpi = 96;
+
+[[noreturn]] void ThrowLastError(const char* what) {
+  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
+}
+
+void RegisterFormClass(HINSTANCE instance, const std::wstring& className, WNDPROC windowProc) {
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = windowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(TAMVELO_ICON_ID));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+  windowClass.lpszClassName = className.c_str();
+  // Each Form1 registers it; a second registration in the same process changes nothing.
+  if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+    ThrowLastError("RegisterClassExW");
+  }
+}
+
+POINT PrimaryWorkAreaOrigin() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  return {monitor.rcWork.left, monitor.rcWork.top};
+}
+
+// Makes the client area exactly that size, whatever the frame around it measures.
+void ResizeClientArea(HWND hwnd, int width, int height) {
+  RECT window{};
+  RECT client{};
+  GetWindowRect(hwnd, &window);
+  GetClientRect(hwnd, &client);
+  const int frameWidth = (window.right - window.left) - client.right;
+  const int frameHeight = (window.bottom - window.top) - client.bottom;
+  SetWindowPos(hwnd, nullptr, 0, 0, width + frameWidth, height + frameHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+Form1::Form1(HINSTANCE instance) {
+  const std::wstring className = Widen(layout::kForm1.className);
+  RegisterFormClass(instance, className, &Form1::WindowProc);
+  // Created on the primary monitor's work area, so that is the pixel density to lay out for.
+  const POINT origin = PrimaryWorkAreaOrigin();
+  // WM_NCCREATE keeps `this` with the window; from then on hwnd_ is set.
+  if (CreateWindowExW(0, className.c_str(), Widen(layout::kForm1.caption).c_str(), kFormStyle,
+                      origin.x, origin.y, layout::kForm1.clientWidth, layout::kForm1.clientHeight,
+                      nullptr, nullptr, instance, this) == nullptr) {
+    ThrowLastError("CreateWindowExW");
+  }
+  try {
+    CreateControls(instance);
+    AnnotateAccessibleNames(controls_);
+    ApplyDpi(GetDpiForWindow(hwnd_));
+    CentreOnWorkArea();
+  } catch (...) {
+    DestroyWindow(hwnd_);
+    throw;
+  }
+}
+
+Form1::~Form1() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+void Form1::Show(int showCommand) {
+  ShowWindow(hwnd_, showCommand);
+  UpdateWindow(hwnd_);
+  SetFocus(focusWhenActive_);
+}
+
+HWND Form1::Control(std::string_view name) const {
+  const std::size_t index = IndexOf(name);
+  return index < controls_.size() ? controls_[index] : nullptr;
+}
+
+std::exception_ptr Form1::TakePendingError() { return std::exchange(pendingError_, nullptr); }
+
+LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* creating = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    creating->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creating));
+  }
+  auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  // No exception may unwind through the system code that called us: keep the first one for the
+  // message loop to report once this message is dispatched.
+  try {
+    return self->HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    if (!self->pendingError_) self->pendingError_ = std::current_exception();
+    return 0;
+  }
+}
+
+LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(wParam, lParam);
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      return 0;
+    case WM_SETFOCUS:
+      if (focusWhenActive_ != nullptr) SetFocus(focusWhenActive_);
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_DESTROY:
+      ClearAccessibleNames(controls_);
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY: {
+      const HWND hwnd = hwnd_;
+      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+      hwnd_ = nullptr;
+      controls_.fill(nullptr);
+      focusWhenActive_ = nullptr;
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    default:
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+}
+
+void Form1::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (HIWORD(wParam) != BN_CLICKED) return;
+  const int id = LOWORD(wParam);
+  auto sender = reinterpret_cast<HWND>(lParam);
+  if (id == IDOK) {
+    // The dialog manager turns Enter into IDOK, as the window has no default button. Like Space,
+    // it presses the focused button; in a field it does nothing.
+    sender = GetFocus();
+  } else if (sender == nullptr || GetDlgCtrlID(sender) != id) {
+    // Not a control's own notification, such as IDCANCEL for Escape.
+    return;
+  }
+  if (sender == controls_[kButton1]) {
+    Button1Click(*this);
+  } else if (sender == controls_[kButton2]) {
+    Button2Click(*this);
+  }
+}
+
+void Form1::OnActivate(WPARAM wParam) {
+  // A plain window forgets its focused control when it is deactivated; keep it and give it back.
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(hwnd_, focus)) focusWhenActive_ = focus;
+  } else if (HIWORD(wParam) == 0 && focusWhenActive_ != nullptr) {
+    SetFocus(focusWhenActive_);
+  }
+}
+
+void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  // The system suggests where the window goes; its size follows from the layout.
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ApplyDpi(dpi);
+}
+
+void Form1::CreateControls(HINSTANCE instance) {
+  // The layout lists parents first and, within a parent, in tab order; creating in that order
+  // gives the designed tab chain, since each new control goes to the end of its parent's list.
+  for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
+    const layout::Control& control = layout::kControls[i];
+    const NativeControlClass native = NativeClassOf(control.cls);
+    const HWND parent = control.parent == layout::kForm1.name ? hwnd_ : Control(control.parent);
+    const HWND hwnd = CreateWindowExW(
+        native.extendedStyle, native.className, Widen(control.text).c_str(), native.style,
+        control.left, control.top, control.width, control.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
+    if (hwnd == nullptr) ThrowLastError("CreateWindowExW");
+    controls_[i] = hwnd;
+    if (control.cls == layout::TGroupBox) ForwardChildMessages(hwnd, hwnd_);
+    // The fields take text of any length; the default would stop typing at 30,000 characters.
+    if (control.cls == layout::TEdit || control.cls == layout::TMemo) {
+      SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
+    }
+    if (control.cls == layout::TMemo) LetTabLeave(hwnd);
+  }
+  focusWhenActive_ = controls_[kButton1];
+}
+
+void Form1::ApplyDpi(UINT dpi) {
+  const auto scale = [dpi](int length) {
+    return MulDiv(length, static_cast<int>(dpi), kLayoutDpi);
+  };
+  UniqueFont font(CreateFontW(-scale(layout::kForm1.fontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE,
+                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                              Widen(layout::kForm1.fontFamily).c_str()));
+  for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
+    const layout::Control& control = layout::kControls[i];
+    SetWindowPos(controls_[i], nullptr, scale(control.left), scale(control.top),
+                 scale(control.width), scale(control.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+  }
+  // The controls use the new font now; the old one may go.
+  font_ = std::move(font);
+  ResizeClientArea(hwnd_, scale(layout::kForm1.clientWidth), scale(layout::kForm1.clientHeight));
+}
+
+void Form1::CentreOnWorkArea() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  SetWindowPos(hwnd_, nullptr, work.left + (work.right - work.left - width) / 2,
+               work.top + (work.bottom - work.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace tamvelo::win32

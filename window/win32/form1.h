@@ -1,0 +1,71 @@
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "commands/window_operations.h"
+#include "window/layout/form_layout.h"
+#include "window/win32/accessible_names.h"
+
+namespace tamvelo::win32 {
+
+// The main window, built from the layout with the Windows standard controls. It owns its controls,
+// runs the two commands on their clicks and provides the commands' window operations on its fields.
+class Form1 final : public WindowOperations {
+ public:
+  // Creates the window and its controls, hidden, centred on the primary monitor's work area.
+  explicit Form1(HINSTANCE instance);
+  ~Form1() override;
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // Shows the window with the focus on Button1.
+  void Show(int showCommand);
+
+  // The window, or nullptr once it is destroyed.
+  HWND Handle() const { return hwnd_; }
+  // The control of that layout name, or nullptr.
+  HWND Control(std::string_view name) const;
+
+  // The first error that left a message handler since the last call, or none; the message loop
+  // reports it once the message is dispatched.
+  std::exception_ptr TakePendingError();
+
+  FieldRef FindField(std::string_view name) override;
+  std::string GetText(FieldRef field) override;
+  void SetText(FieldRef field, std::string_view text) override;
+  void EmptyOutput() override;
+  void AppendOutputLine(std::string_view line) override;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  void OnActivate(WPARAM wParam);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
+
+  void CreateControls(HINSTANCE instance);
+  // Sizes the font, the controls and the client area for the monitor's pixel density.
+  void ApplyDpi(UINT dpi);
+  void CentreOnWorkArea();
+
+  struct FontDeleter {
+    void operator()(HFONT font) const { DeleteObject(font); }
+  };
+  using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+  HWND hwnd_ = nullptr;
+  // The controls' windows, in the order of layout::kControls.
+  ControlWindows controls_{};
+  UniqueFont font_;
+  // The control that gets the focus back when the window is activated again.
+  HWND focusWhenActive_ = nullptr;
+  std::exception_ptr pendingError_;
+};
+
+}  // namespace tamvelo::win32

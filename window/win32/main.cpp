@@ -1,0 +1,22 @@
+// Start-up: the main window from the layout, then the event loop until it is closed.
+#include <objbase.h>
+#include <windows.h>
+
+#include <exception>
+
+#include "window/win32/error_report.h"
+#include "window/win32/form1.h"
+#include "window/win32/message_loop.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+  // The user-interface thread, in a single-threaded apartment for the accessibility service.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  try {
+    tamvelo::win32::Form1 form(instance);
+    form.Show(showCommand);
+    return tamvelo::win32::RunMessageLoop(form);
+  } catch (...) {
+    tamvelo::win32::ReportError(nullptr, std::current_exception());
+    return 1;
+  }
+}
