@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "tests/win32/top_level_window.h"
+
 namespace tamvelo::win32::test {
 
 namespace {
@@ -11,25 +13,6 @@ namespace {
 constexpr wchar_t kDialogClass[] = L"#32770";
 // The static control that holds a message box's text.
 constexpr int kMessageTextId = 0xFFFF;
-
-struct Search {
-  DWORD processId;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindVisibleDialog(HWND hwnd, LPARAM lParam) {
-  auto& search = *reinterpret_cast<Search*>(lParam);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(hwnd, &processId);
-  wchar_t className[16] = {};
-  GetClassNameW(hwnd, className, 16);
-  if (processId == search.processId && IsWindowVisible(hwnd) &&
-      std::wstring_view(className) == kDialogClass) {
-    search.found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 std::wstring TextOf(HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
@@ -67,26 +50,24 @@ std::vector<SeenMessageBox> MessageBoxWatcher::WaitForBox(DWORD timeoutMs) {
 
 void MessageBoxWatcher::Watch() {
   while (!stop_) {
-    Search search{processId_};
-    EnumWindows(FindVisibleDialog, reinterpret_cast<LPARAM>(&search));
-    if (search.found == nullptr) {
+    const HWND found = FindVisibleTopLevelWindow(processId_, kDialogClass);
+    if (found == nullptr) {
       Sleep(20);
       continue;
     }
     SeenMessageBox box;
-    box.caption = TextOf(search.found);
-    box.text = TextOf(GetDlgItem(search.found, kMessageTextId));
-    const HWND ok = GetDlgItem(search.found, IDOK);
-    box.okOnly = ok != nullptr && GetDlgItem(search.found, IDCANCEL) == nullptr &&
-                 GetDlgItem(search.found, IDYES) == nullptr;
+    box.caption = TextOf(found);
+    box.text = TextOf(GetDlgItem(found, kMessageTextId));
+    const HWND ok = GetDlgItem(found, IDOK);
+    box.okOnly = ok != nullptr && GetDlgItem(found, IDCANCEL) == nullptr &&
+                 GetDlgItem(found, IDYES) == nullptr;
     {
       const std::lock_guard lock(mutex_);
       seen_.push_back(std::move(box));
     }
     // Posted, not sent: the box's own modal loop picks it up and ends the box.
-    PostMessageW(search.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(ok));
-    while (!stop_ && IsWindow(search.found)) Sleep(10);
+    PostMessageW(found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    while (!stop_ && IsWindow(found)) Sleep(10);
   }
 }
 

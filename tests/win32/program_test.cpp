@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/win32/message_box_watcher.h"
+#include "tests/win32/top_level_window.h"
 #include "window/win32/control_classes.h"
 #include "window/win32/layout_index.h"
 
@@ -21,30 +22,9 @@ std::wstring FolderOfThisProgram() {
   return path.substr(0, path.find_last_of(L'\\') + 1);
 }
 
-struct FormSearch {
-  DWORD processId;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindForm(HWND hwnd, LPARAM lParam) {
-  auto& search = *reinterpret_cast<FormSearch*>(lParam);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(hwnd, &processId);
-  wchar_t className[16] = {};
-  GetClassNameW(hwnd, className, 16);
-  if (processId == search.processId && IsWindowVisible(hwnd) &&
-      std::wstring_view(className) == L"TForm1") {
-    search.found = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 HWND WaitForForm(DWORD processId) {
   for (DWORD waited = 0; waited < kPatienceMs; waited += 20) {
-    FormSearch search{processId};
-    EnumWindows(FindForm, reinterpret_cast<LPARAM>(&search));
-    if (search.found != nullptr) return search.found;
+    if (const HWND form = FindVisibleTopLevelWindow(processId, L"TForm1")) return form;
     Sleep(20);
   }
   return nullptr;
