@@ -147,9 +147,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(out->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(out->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(out->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // Only a button that has the focus takes Enter; with the focus in a field, none does.
+    form_->findChild<QLineEdit*>("Edit1")->setFocus();
     for (auto* button : form_->findChildren<QPushButton*>()) {
       QVERIFY(!button->isDefault());
-      QVERIFY(!button->autoDefault());
     }
   }
 
@@ -227,6 +228,15 @@ class MainWindowTest : public QObject {
     QTest::keyClick(form_->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
     QTest::keyClick(form_->findChild<QLineEdit*>("Edit1"), Qt::Key_Enter);
     QVERIFY(Output().isEmpty());
+  }
+
+  void enter_on_a_focused_button_presses_it() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(OutputLines(), kAllOnesListing);
+    Type("Edit3", "7");
+    Button("Button2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QCOMPARE(form_->findChild<QLineEdit*>("Edit3")->text(), QStringLiteral("1"));
   }
 
   void a_field_that_does_not_convert_shows_the_error_box_and_changes_nothing() {

@@ -24,8 +24,10 @@ using layout::ControlClass;
 QWidget* CreateWidget(const Control& c, QWidget* parent) {
   switch (c.cls) {
     case ControlClass::TButton: {
+      // Outside a dialog this only lets Enter press the button that has the focus, as on
+      // Windows; no button becomes the default one, so Enter in a field presses nothing.
       auto* button = new QPushButton(ToQString(c.text), parent);
-      button->setAutoDefault(false);  // Enter in a field must not press a button
+      button->setAutoDefault(true);
       return button;
     }
     case ControlClass::TGroupBox:
