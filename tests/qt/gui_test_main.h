@@ -16,7 +16,7 @@
     QTemporaryDir runtimeDir;                                    \
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit()); \
     QApplication application(argc, argv);                        \
-    tamvelo::AddWineTahoma();                                    \
+    tamvelo::SetUpFonts();                                       \
     TestClass test;                                              \
     return QTest::qExec(&test, argc, argv);                      \
   }

@@ -11,9 +11,7 @@ int main(int argc, char* argv[]) {
     const tamvelo::DisplayFailureGuard guard;
     application.emplace(argc, argv);
   }
-  tamvelo::AddWineTahoma();
-  // One font for everything, so start-up never loads a second one for the application default.
-  QApplication::setFont(tamvelo::FormFont());
+  tamvelo::SetUpFonts();
 
   tamvelo::TForm1 form;
   form.show();

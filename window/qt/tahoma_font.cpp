@@ -1,5 +1,6 @@
 #include "window/qt/tahoma_font.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStandardPaths>
@@ -9,17 +10,18 @@
 
 namespace tamvelo {
 
-void AddWineTahoma() {
-  const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                              QStringLiteral("wine/fonts/tahoma.ttf"));
-  if (!file.isEmpty()) QFontDatabase::addApplicationFont(file);
-}
-
 QFont FormFont() {
   QFont font(ToQString(layout::kForm1.fontFamily));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(layout::kForm1.fontPixelHeight);
   return font;
+}
+
+void SetUpFonts() {
+  const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                              QStringLiteral("wine/fonts/tahoma.ttf"));
+  if (!file.isEmpty()) QFontDatabase::addApplicationFont(file);
+  QApplication::setFont(FormFont());
 }
 
 }  // namespace tamvelo
