@@ -2,7 +2,7 @@
 
 #include "commands/calculator_commands.h"
 #include "solver/listing.h"
-#include "support/memory_window.h"
+#include "tests/support/memory_window.h"
 
 namespace {
 

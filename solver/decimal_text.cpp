@@ -11,10 +11,4 @@ void AppendDecimalText(std::string& out, std::int32_t value) {
   out.append(digits.data(), end);
 }
 
-std::string DecimalText(std::int32_t value) {
-  std::string out;
-  AppendDecimalText(out, value);
-  return out;
-}
-
 }  // namespace tamvelo

@@ -7,6 +7,5 @@ namespace tamvelo {
 
 // Shortest signed decimal: "-" for negatives only, no leading zeros, no grouping, any locale.
 void AppendDecimalText(std::string& out, std::int32_t value);
-std::string DecimalText(std::int32_t value);
 
 }  // namespace tamvelo

@@ -1,6 +1,5 @@
 #include "solver/listing.h"
 
-#include "solver/back_substitution.h"
 #include "solver/decimal_text.h"
 
 namespace tamvelo {
@@ -19,8 +18,7 @@ std::string FormatEquation(std::string_view label, TEquation e) {
   return line;
 }
 
-std::string SolveSystem(TEquation e1, TEquation e2, TEquation e3) {
-  const auto s = SolveExactly(e1, e2, e3);
+std::string ResultLine(const std::optional<TSolution>& s) {
   if (!s) return std::string(kCalculationFailed);
   std::string line;
   line.reserve(48);
@@ -32,6 +30,10 @@ std::string SolveSystem(TEquation e1, TEquation e2, TEquation e3) {
   AppendDecimalText(line, s->Z);
   line.append(")}");
   return line;
+}
+
+std::string SolveSystem(TEquation e1, TEquation e2, TEquation e3) {
+  return ResultLine(SolveExactly(e1, e2, e3));
 }
 
 TListing Listing(TEquation e1, TEquation e2, TEquation e3) {

@@ -9,10 +9,6 @@ namespace tamvelo {
 // The solver's arithmetic is 32-bit two's complement that wraps on overflow. Signed overflow is
 // undefined in C++, so every operation goes through unsigned arithmetic and back; the conversion
 // back to signed is modular since C++20.
-constexpr std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
 constexpr std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }

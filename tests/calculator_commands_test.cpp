@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "commands/integer_text.h"
-#include "support/memory_window.h"
+#include "tests/support/case_name.h"
+#include "tests/support/memory_window.h"
 
 namespace tamvelo {
 namespace {
 
+using testing::CaseName;
 using testing::MemoryWindow;
 using Lines = std::vector<std::string>;
 
@@ -79,10 +82,12 @@ TEST(Calculate, twice_gives_the_same_four_lines) {
 }
 
 struct ConversionErrorCase {
+  const char* name;
   int field;
   const char* text;
   std::size_t lookupsBeforeStop;
 };
+void PrintTo(const ConversionErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class CalculateConversionError : public ::testing::TestWithParam<ConversionErrorCase> {};
 
@@ -108,10 +113,12 @@ TEST_P(CalculateConversionError, stops_at_the_field_and_keeps_the_previous_listi
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculateConversionError,
-                         ::testing::Values(ConversionErrorCase{1, "-", 1},
-                                           ConversionErrorCase{10, "1-2", 4},
-                                           ConversionErrorCase{4, "--5", 7},
-                                           ConversionErrorCase{12, "2147483648", 12}));
+                         ::testing::Values(ConversionErrorCase{"first_field_read", 1, "-", 1},
+                                           ConversionErrorCase{"fourth_field_read", 10, "1-2", 4},
+                                           ConversionErrorCase{"seventh_field_read", 4, "--5", 7},
+                                           ConversionErrorCase{"last_field_read", 12, "2147483648",
+                                                               12}),
+                         CaseName{});
 
 TEST(Calculate, conversion_error_on_a_fresh_window_leaves_the_output_empty) {
   MemoryWindow window;

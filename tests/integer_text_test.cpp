@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
+
+#include "tests/support/case_name.h"
 
 namespace tamvelo {
 namespace {
+
+using testing::CaseName;
 
 TEST(IsIntegerText, accepts_only_digits_and_minus_signs) {
   for (const char* text : {"0", "7", "-", "--", "1-2", "-0", "007", "99999999999999999999"}) {
@@ -26,26 +31,37 @@ TEST(IsIntegerText, accepts_only_digits_and_minus_signs) {
 }
 
 struct ValueCase {
+  const char* name;
   const char* text;
   std::int32_t value;
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class StrToIntValue : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(StrToIntValue, converts) { EXPECT_EQ(StrToInt(GetParam().text), GetParam().value); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrToIntValue,
-                         ::testing::Values(ValueCase{"0", 0}, ValueCase{"-0", 0}, ValueCase{"7", 7},
-                                           ValueCase{"007", 7}, ValueCase{"-12", -12},
-                                           ValueCase{"-0000012", -12},
-                                           ValueCase{"2147483647", 2147483647},
-                                           ValueCase{"-2147483648", -2147483647 - 1},
-                                           ValueCase{"0002147483647", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrToIntValue,
+    ::testing::Values(ValueCase{"zero", "0", 0}, ValueCase{"minus_zero", "-0", 0},
+                      ValueCase{"one_digit", "7", 7}, ValueCase{"leading_zeros", "007", 7},
+                      ValueCase{"negative", "-12", -12},
+                      ValueCase{"negative_with_leading_zeros", "-0000012", -12},
+                      ValueCase{"largest", "2147483647", 2147483647},
+                      ValueCase{"smallest", "-2147483648", -2147483647 - 1},
+                      ValueCase{"largest_with_leading_zeros", "0002147483647", 2147483647}),
+    CaseName{});
 
-class StrToIntError : public ::testing::TestWithParam<const char*> {};
+struct ErrorCase {
+  const char* name;
+  const char* text;
+};
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
+class StrToIntError : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(StrToIntError, raises_the_conversion_error_with_the_text) {
-  const std::string text = GetParam();
+  const std::string text = GetParam().text;
   try {
     StrToInt(text);
     FAIL() << "no conversion error for " << text;
@@ -54,10 +70,18 @@ TEST_P(StrToIntError, raises_the_conversion_error_with_the_text) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StrToIntError,
-                         ::testing::Values("", "-", "--", "--3", "1-2", "5-", "-1-", "2147483648",
-                                           "-2147483649", "99999999999999999999999",
-                                           "18446744073709551617"));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrToIntError,
+    ::testing::Values(ErrorCase{"empty", ""}, ErrorCase{"lone_minus", "-"},
+                      ErrorCase{"two_minus_signs", "--"},
+                      ErrorCase{"two_minus_signs_before_digits", "--3"},
+                      ErrorCase{"minus_inside", "1-2"}, ErrorCase{"minus_after_digits", "5-"},
+                      ErrorCase{"minus_on_both_sides", "-1-"},
+                      ErrorCase{"just_above_the_range", "2147483648"},
+                      ErrorCase{"just_below_the_range", "-2147483649"},
+                      ErrorCase{"far_beyond_64_bits", "99999999999999999999999"},
+                      ErrorCase{"wraps_64_bits_to_one", "18446744073709551617"}),
+    CaseName{});
 
 TEST(StrToInt, reads_a_megabyte_of_leading_zeros_in_one_pass) {
   EXPECT_EQ(StrToInt(std::string(1 << 20, '0') + "42"), 42);

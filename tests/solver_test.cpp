@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
-#include "solver/back_substitution.h"
 #include "solver/decimal_text.h"
 #include "solver/equation.h"
 #include "solver/listing.h"
+#include "solver/solve.h"
 #include "solver/wrapping_arithmetic.h"
+#include "tests/support/case_name.h"
 
 namespace tamvelo {
 
@@ -23,6 +26,8 @@ void PrintTo(const TSolution& s, std::ostream* os) {
 
 namespace {
 
+using testing::CaseName;
+
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t k2To16 = 1 << 16;
@@ -31,6 +36,7 @@ struct EliminationCase {
   const char* name;
   TEquation a, b, expected;
 };
+void PrintTo(const EliminationCase& c, std::ostream* os) { *os << c.name; }
 
 class EliminateXTest : public ::testing::TestWithParam<EliminationCase> {};
 
@@ -45,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         EliminationCase{"first_below_second", {1, 1, 1, 6}, {1, 2, 3, 14}, {0, 1, 2, 8}},
         EliminationCase{"first_above_second", {1, 2, 3, 14}, {2, 1, 1, 7}, {0, 3, 5, 21}},
         EliminationCase{"equal_equations_cancel", {3, -4, 5, 6}, {3, -4, 5, 6}, {0, 0, 0, 0}},
+        EliminationCase{"equal_y_terms_take_u_minus_v", {1, 2, 3, 4}, {1, 2, 5, 9}, {0, 0, -2, -5}},
         EliminationCase{"both_without_x", {0, 5, 1, 2}, {0, 7, 3, 4}, {0, 0, 0, 0}},
         EliminationCase{"second_without_x", {2, 1, 0, 3}, {0, 1, 0, 1}, {0, 2, 0, 2}},
         EliminationCase{"second_without_x_negated", {2, 1, 0, 3}, {0, -1, 4, 1}, {0, 2, -8, -2}},
@@ -52,18 +59,26 @@ INSTANTIATE_TEST_SUITE_P(
                         {k2To16, 1, 1, 1},
                         {1, k2To16, 1, 1},
                         {0, 1, 1 - k2To16, 1 - k2To16}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName{});
 
-TEST(EliminateY, scales_by_y_and_subtracts_towards_a_non_negative_z) {
-  const TEquation s = EliminateY({0, 1, 2, 8}, {0, 3, 5, 21});
-  EXPECT_EQ(s.Y, 0);
-  EXPECT_EQ(s.Z, 1);
-  EXPECT_EQ(s.Rhs, 3);
+class EliminateYTest : public ::testing::TestWithParam<EliminationCase> {};
 
-  const TEquation t = EliminateY({0, 3, 5, 21}, {0, 1, 2, 8});
-  EXPECT_EQ(t.Z, 1);
-  EXPECT_EQ(t.Rhs, 3);
+// Only Y, Z and Rhs of the result are EliminateY's; its X is read by no one.
+TEST_P(EliminateYTest, scales_by_y_and_subtracts_towards_a_non_negative_z) {
+  const auto& c = GetParam();
+  const TEquation r = EliminateY(c.a, c.b);
+  EXPECT_EQ((TEquation{0, r.Y, r.Z, r.Rhs}), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EliminateYTest,
+    ::testing::Values(
+        EliminationCase{"first_above_second", {0, 1, 2, 8}, {0, 3, 5, 21}, {0, 0, 1, 3}},
+        EliminationCase{"first_below_second", {0, 3, 5, 21}, {0, 1, 2, 8}, {0, 0, 1, 3}},
+        EliminationCase{"equal_z_terms_take_u_minus_v", {0, 1, 2, 3}, {0, 1, 2, 7}, {0, 0, 0, -4}},
+        EliminationCase{
+            "product_wraps_to_zero", {0, 1, k2To16, 0}, {0, k2To16, 1, 1}, {0, 0, 1, 1}}),
+    CaseName{});
 
 TEST(EliminateY, ignores_the_x_terms) {
   EXPECT_EQ(EliminateY({7, 1, 2, 8}, {-9, 3, 5, 21}), EliminateY({0, 1, 2, 8}, {0, 3, 5, 21}));
@@ -75,7 +90,6 @@ TEST(SubtractEquation, wraps_around_at_the_ends_of_the_range) {
 }
 
 TEST(WrappingArithmetic, wraps_like_two_s_complement) {
-  EXPECT_EQ(WrapAdd(kMax, 1), kMin);
   EXPECT_EQ(WrapSub(kMin, 1), kMax);
   EXPECT_EQ(WrapMul(k2To16, k2To16), 0);
   EXPECT_EQ(WrapMul(kMin, -1), kMin);
@@ -94,12 +108,13 @@ TEST(CheckedDivide, truncates_towards_zero_and_refuses_what_cannot_be_divided) {
   EXPECT_EQ(CheckedDivide(kMin, -1), std::nullopt);
 }
 
-TEST(DecimalText, is_the_shortest_signed_decimal) {
-  EXPECT_EQ(DecimalText(0), "0");
-  EXPECT_EQ(DecimalText(7), "7");
-  EXPECT_EQ(DecimalText(-12), "-12");
-  EXPECT_EQ(DecimalText(kMax), "2147483647");
-  EXPECT_EQ(DecimalText(kMin), "-2147483648");
+TEST(AppendDecimalText, appends_the_shortest_signed_decimal) {
+  std::string text = "=";
+  for (const std::int32_t value : {0, 7, -12, kMax, kMin}) {
+    AppendDecimalText(text, value);
+    text += ' ';
+  }
+  EXPECT_EQ(text, "=0 7 -12 2147483647 -2147483648 ");
 }
 
 TEST(FormatEquation, prints_every_coefficient_as_it_is) {
@@ -114,6 +129,7 @@ struct SystemCase {
   TEquation e1, e2, e3;
   const char* result;
 };
+void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
 
 class SolveSystemTest : public ::testing::TestWithParam<SystemCase> {};
 
@@ -157,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "|L = {(2147483647/0/-2147483648)}"},
         SystemCase{
             "quotient_that_does_not_fit", {-1, 0, 0, kMin}, {1, 1, 0, 0}, {1, 0, 1, 0}, kFailed}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName{});
+
+TEST(ResultLine, shows_a_solution_as_a_triple_and_none_as_the_failure_line) {
+  EXPECT_EQ(ResultLine(TSolution{1, -2, kMin}), "|L = {(1/-2/-2147483648)}");
+  EXPECT_EQ(ResultLine(std::nullopt), kFailed);
+}
 
 TEST(BackSubstitute, drops_remainders_as_designed) {
   // The raw sequence's own results, which SolveSystem no longer shows as solutions.
@@ -182,6 +203,24 @@ TEST(IsUniqueSolution, needs_every_equation_to_hold_and_a_non_zero_determinant) 
                                 {kMin, kMin, kMin}));
 }
 
+// Products of three 32-bit values need 96 bits; the checks below are the test's own, in exact
+// arithmetic, apart from anything the solver computes.
+__extension__ typedef __int128 Exact;
+
+Exact Determinant(TEquation a, TEquation b, TEquation c) {
+  return a.X * (Exact{b.Y} * c.Z - Exact{b.Z} * c.Y) - a.Y * (Exact{b.X} * c.Z - Exact{b.Z} * c.X) +
+         a.Z * (Exact{b.X} * c.Y - Exact{b.Y} * c.X);
+}
+
+bool Holds(TEquation e, TSolution s) {
+  return Exact{e.X} * s.X + Exact{e.Y} * s.Y + Exact{e.Z} * s.Z == e.Rhs;
+}
+
+std::string TripleLine(TSolution s) {
+  return "|L = {(" + std::to_string(s.X) + "/" + std::to_string(s.Y) + "/" + std::to_string(s.Z) +
+         ")}";
+}
+
 // Systems built around a chosen whole solution: the result is that solution or the failure line,
 // and it is the solution whenever the sequence's divisors are all non-zero and nothing wraps.
 TEST(SolveSystemProperty, never_shows_a_triple_that_is_not_the_solution) {
@@ -197,15 +236,11 @@ TEST(SolveSystemProperty, never_shows_a_triple_that_is_not_the_solution) {
     };
     const TEquation e1 = make(), e2 = make(), e3 = make();
     const std::string line = SolveSystem(e1, e2, e3);
-    const std::string expected =
-        "|L = {(" + DecimalText(s.X) + "/" + DecimalText(s.Y) + "/" + DecimalText(s.Z) + ")}";
+    const std::string expected = TripleLine(s);
     ASSERT_TRUE(line == expected || line == kFailed) << line;
 
-    const std::int64_t det = std::int64_t{e1.X} * (e2.Y * e3.Z - e2.Z * e3.Y) -
-                             std::int64_t{e1.Y} * (e2.X * e3.Z - e2.Z * e3.X) +
-                             std::int64_t{e1.Z} * (e2.X * e3.Y - e2.Y * e3.X);
     const bool designedToSucceed =
-        det != 0 && e1.X != 0 && e2.X != 0 && e2.X * e3.Y - e3.X * e2.Y != 0;
+        Determinant(e1, e2, e3) != 0 && e1.X != 0 && e2.X != 0 && e2.X * e3.Y - e3.X * e2.Y != 0;
     if (designedToSucceed) {
       ASSERT_EQ(line, expected);
       ++shown;
@@ -214,22 +249,26 @@ TEST(SolveSystemProperty, never_shows_a_triple_that_is_not_the_solution) {
   EXPECT_GT(shown, 100000);
 }
 
-// Any right-hand sides: whatever triple is shown solves the system.
-TEST(SolveSystemProperty, a_shown_triple_always_solves_the_system) {
+// Any right-hand sides, also across the whole range: a triple is shown exactly when the designed
+// sequence ends in the system's one solution.
+TEST(SolveSystemProperty, shows_a_triple_exactly_when_the_sequence_ends_in_the_one_solution) {
   std::mt19937 random(7);
   std::uniform_int_distribution<std::int32_t> small(-20, 20);
   std::uniform_int_distribution<std::int32_t> any(kMin, kMax);
+  int shown = 0;
   for (int round = 0; round < 200000; ++round) {
     auto pick = [&] { return round % 2 == 0 ? small(random) : any(random); };
     const TEquation e1{pick(), pick(), pick(), pick()};
     const TEquation e2{pick(), pick(), pick(), pick()};
     const TEquation e3{pick(), pick(), pick(), pick()};
-    const auto s = SolveExactly(e1, e2, e3);
-    if (s) {
-      ASSERT_TRUE(IsUniqueSolution(e1, e2, e3, *s));
-    }
-    ASSERT_EQ(SolveSystem(e1, e2, e3) == kFailed, !s);
+    // The designed sequence's own triple, shown exactly when it is the system's one solution.
+    const auto raw = BackSubstitute(e1, e2, e3);
+    const bool solves = raw && Determinant(e1, e2, e3) != 0 && Holds(e1, *raw) && Holds(e2, *raw) &&
+                        Holds(e3, *raw);
+    ASSERT_EQ(SolveSystem(e1, e2, e3), solves ? TripleLine(*raw) : kFailed);
+    shown += solves ? 1 : 0;
   }
+  EXPECT_GT(shown, 100);
 }
 
 TEST(Listing, echoes_the_three_equations_then_the_result) {

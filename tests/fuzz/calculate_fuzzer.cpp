@@ -12,7 +12,7 @@
 
 #include "commands/calculator_commands.h"
 #include "commands/integer_text.h"
-#include "support/memory_window.h"
+#include "tests/support/memory_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "solver/back_substitution.h"
+#include "solver/solve.h"
 
 #include "solver/wrapping_arithmetic.h"
 
