@@ -53,7 +53,10 @@ head -n 1 "$doc/copyright" |
   fail "the copyright file is not in the machine-readable format"
 [ "$(sed -n 's/^Copyright: //p' "$doc/copyright")" = \
   "$(sed -n 's/^Copyright (c) //p' "$licence")" ] || fail "the copyright holder differs from LICENSE"
-sed -n '/^License: /,$p' "$doc/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' >"$out/licence"
+sed -n '/^License: /,$p' "$doc/copyright" | tail -n +2 >"$out/licence-field"
+# Within a field an empty line is written " ."; a line of blanks would end the paragraph.
+! grep -qx '[[:blank:]]*' "$out/licence-field" || fail "a blank line inside the copyright's licence"
+sed 's/^ //; s/^\.$//' "$out/licence-field" >"$out/licence"
 sed '1,/^Copyright (c) /d' "$licence" | tail -n +2 >"$out/licence-expected"
 diff -u "$out/licence-expected" "$out/licence" || fail "the licence text differs from LICENSE"
 
