@@ -4,7 +4,8 @@ include(GNUInstallDirs)
 find_program(TAMVELO_GZIP gzip REQUIRED)
 set(documents ${PROJECT_BINARY_DIR}/debian-documents)
 
-# A DEP-5 field: every line indented by one space, an empty line written as " .".
+# A DEP-5 field: every line indented by one space, an empty line written as " .". The template
+# names the licence Expat, Debian's unambiguous name for this MIT licence.
 string(REPLACE "\n\n" "\n.\n" text "${TAMVELO_LICENCE_TERMS}")
 string(REPLACE "\n" "\n " text "${text}")
 set(TAMVELO_LICENCE_FIELD " ${text}")
