@@ -16,8 +16,13 @@ fail() {
   exit 1
 }
 
-# lintian complains on stderr about running as root, which CI does.
-lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian found errors or warnings"
+# lintian complains on stderr about running as root, which CI does. Of its notes, those on how the
+# program is linked and stripped count as faults too.
+tags=$(lintian --fail-on error,warning --display-info "$deb" 2>/dev/null) ||
+  fail "lintian found errors or warnings:" "$tags"
+if printf '%s\n' "$tags" | grep -E 'binary-has-unneeded-section|hardening-no-(bindnow|relro)'; then
+  fail "lintian: the program is not linked or stripped as Debian does"
+fi
 
 cat >"$out/description" <<'TEXT'
 solves three linear equations in x, y and z
