@@ -1,15 +1,27 @@
 # `cpack -G DEB` in a build tree makes an installable Debian package of the Qt program.
+include(cmake/debian_documents.cmake)
+
+# Escape the values in CPack's configuration, so quotes in the description arrive intact.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME tamvelo)
 set(CPACK_PACKAGE_VENDOR "Tamvelo")
-set(CPACK_PACKAGE_CONTACT "Tamvelo <tamvelo@localhost>")
+set(CPACK_PACKAGE_CONTACT "Tamvelo maintainers <maintainers@tamvelo.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "solves three linear equations in x, y and z")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A small desktop calculator: type the twelve whole-number coefficients of three equations,\
- press \"Ausrechnen\" and read the solution. The program speaks German.")
+# Lines of at most 80 characters; an empty line separates paragraphs.
+set(CPACK_PACKAGE_DESCRIPTION "\
+A small desktop calculator for a system of three linear equations in x, y and z
+with whole-number coefficients: type the twelve numbers into a grid of fields,
+press \"Ausrechnen\" and read the three equations and their solution, such as
+|L = {(1/2/3)}. \"Eingabe löschen\" puts 1 back into every field.
+
+The program speaks German, keeps no settings and runs on X11 and Wayland.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Tahoma for the window; without it the system's sans font stands in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-wine)
+# Tahoma for the window (otherwise the system's sans font stands in), the Wayland platform plugin,
+# and Qt's own texts in German.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_TAMVELO_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/remove_comment_section.cmake)
 include(CPack)

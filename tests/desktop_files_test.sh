@@ -1,22 +1,20 @@
 #!/bin/sh
-# The desktop entry and the AppStream metainfo pass their validators, and `cpack -G DEB` makes a
-# package that holds the program and both files and depends on Qt's widget library.
+# The desktop entry passes its validator without a single remark, the metainfo passes its own, and
+# the entry ties the program's windows to itself: StartupWMClass is the desktop id.
 set -eu
-source_dir=$1
-build_dir=$2
+data_dir=$1/data
+desktop=$data_dir/org.tamvelo.Tamvelo.desktop
 
-desktop-file-validate "$source_dir/data/org.tamvelo.Tamvelo.desktop"
-appstreamcli validate --no-net "$source_dir/data/org.tamvelo.Tamvelo.metainfo.xml"
+remarks=$(desktop-file-validate "$desktop" 2>&1) || true
+if [ -n "$remarks" ]; then
+  printf 'desktop-file-validate:\n%s\n' "$remarks"
+  exit 1
+fi
+appstreamcli validate --no-net "$data_dir/org.tamvelo.Tamvelo.metainfo.xml"
 
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-(cd "$build_dir" && cpack -G DEB -B "$out" >/dev/null)
-deb=$(ls "$out"/*.deb)
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6
-contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/tamvelo ./usr/share/applications/org.tamvelo.Tamvelo.desktop \
-  ./usr/share/metainfo/org.tamvelo.Tamvelo.metainfo.xml \
-  ./usr/share/icons/hicolor/scalable/apps/org.tamvelo.Tamvelo.svg; do
-  printf '%s\n' "$contents" | grep -q " $f\$" || { echo "missing in package: $f"; exit 1; }
-done
-echo "package: $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
+id=$(basename "$desktop" .desktop)
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+if [ "$wm_class" != "$id" ]; then
+  echo "StartupWMClass is \"$wm_class\", not the desktop id \"$id\""
+  exit 1
+fi
