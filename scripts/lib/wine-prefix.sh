@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the Windows program: a private Wine prefix in a temporary folder,
 # never the user's own, and its wineserver ended by that prefix's own `wineserver -k`.
 
