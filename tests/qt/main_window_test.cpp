@@ -159,9 +159,11 @@ class MainWindowTest : public QObject {
   }
 
   void the_window_opens_centred() {
+    // The frame, title bar included: a window manager adds it after the window is mapped, and
+    // the window moves once more when it does.
     const QPoint centre = form_->screen()->availableGeometry().center();
-    QVERIFY(qAbs(form_->frameGeometry().center().x() - centre.x()) <= 1);
-    QVERIFY(qAbs(form_->frameGeometry().center().y() - centre.y()) <= 1);
+    QTRY_VERIFY(qAbs(form_->frameGeometry().center().x() - centre.x()) <= 1 &&
+                qAbs(form_->frameGeometry().center().y() - centre.y()) <= 1);
   }
 
   void opens_with_ones_and_focus_on_calculate_so_space_calculates() {

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <exception>
 
 #include "window/layout/click_handlers.h"
@@ -64,28 +65,30 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
+  windowHandle()->installEventFilter(this);
   CentreFrame();
   findChild<QWidget*>(ToQString(layout::FirstFocus()), Qt::FindChildrenRecursively)
       ->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  // A window manager puts its frame around the window only once it is mapped, so the first
-  // centring knew the client area alone; centre once more when the frame is first known.
-  if (shownBefore_ && !centredWithFrame_ && frameGeometry().size() != size()) {
-    centredWithFrame_ = true;
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager frames the window only once it is mapped, so the first centring knew the
+  // client area alone; once the window is on screen with its frame known, centre the frame.
+  if (watched == windowHandle() && event->type() == QEvent::Expose &&
+      !windowHandle()->frameMargins().isNull()) {
+    windowHandle()->removeEventFilter(this);
     CentreFrame();
   }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::CentreFrame() {
+  QWindow* window = windowHandle();
   const QScreen* s = screen();
-  if (s == nullptr) return;
-  QRect frame = frameGeometry();
+  if (window == nullptr || s == nullptr) return;
+  QRect frame = window->frameGeometry();
   frame.moveCenter(s->availableGeometry().center());
-  // A top-level window's position is that of its frame.
-  move(frame.topLeft());
+  window->setFramePosition(frame.topLeft());
 }
 
 }  // namespace tamvelo

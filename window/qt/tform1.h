@@ -24,7 +24,7 @@ class TForm1 final : public QWidget, public WindowOperations {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Runs the buttons' commands on their clicks; an error leaving one goes to the application's
@@ -36,7 +36,6 @@ class TForm1 final : public QWidget, public WindowOperations {
 
   QPlainTextEdit* out_ = nullptr;
   bool shownBefore_ = false;
-  bool centredWithFrame_ = false;
 };
 
 }  // namespace tamvelo
