@@ -14,8 +14,7 @@
 
 #include "gui_test_main.h"
 #include "modal_dialog_watch.h"
-#include "window/layout/form_layout.h"
-#include "window/qt/application_title.h"
+#include "tests/support/designed_layout.h"
 #include "window/qt/error_message_box.h"
 #include "window/qt/tform1.h"
 #include "window/qt/utf8_text.h"
@@ -50,10 +49,6 @@ QString ShownText(QWidget* w) {
   return {};
 }
 
-constexpr const char* kFieldsInTabOrder[] = {"Edit1", "Edit2", "Edit3", "Edit10",
-                                             "Edit6", "Edit5", "Edit4", "Edit11",
-                                             "Edit9", "Edit8", "Edit7", "Edit12"};
-
 const QStringList kAllOnesListing{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1",
                                   "III:1x + 1y + 1z = 1", "Fehler beim berechnen"};
 
@@ -80,17 +75,17 @@ class MainWindowTest : public QObject {
     QVERIFY2(met, "the expected dialog did not appear");
   }
 
-  void every_control_stands_as_laid_out_data() {
+  void every_control_stands_as_designed_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < static_cast<int>(tamvelo::layout::kControls.size()); ++i) {
-      const auto& c = tamvelo::layout::kControls[static_cast<std::size_t>(i)];
-      QTest::newRow(std::string(c.name).c_str()) << i;
+    const auto designed = tamvelo::designed::Controls();
+    for (int i = 0; i < static_cast<int>(designed.size()); ++i) {
+      QTest::newRow(std::string(designed[static_cast<std::size_t>(i)].name).c_str()) << i;
     }
   }
 
-  void every_control_stands_as_laid_out() {
+  void every_control_stands_as_designed() {
     QFETCH(int, index);
-    const auto& c = tamvelo::layout::kControls[static_cast<std::size_t>(index)];
+    const auto c = tamvelo::designed::Controls()[static_cast<std::size_t>(index)];
     auto* w = form_->findChild<QWidget*>(ToQString(c.name));
     QVERIFY(w != nullptr);
     QCOMPARE(w->metaObject()->className(), QtClassOf(c.cls));
@@ -164,16 +159,16 @@ class MainWindowTest : public QObject {
   }
 
   void the_window_opens_centred() {
+    // The frame, title bar included: a window manager adds it after the window is mapped, and
+    // the window moves once more when it does.
     const QPoint centre = form_->screen()->availableGeometry().center();
-    QVERIFY(qAbs(form_->frameGeometry().center().x() - centre.x()) <= 1);
-    QVERIFY(qAbs(form_->frameGeometry().center().y() - centre.y()) <= 1);
+    QTRY_VERIFY(qAbs(form_->frameGeometry().center().x() - centre.x()) <= 1 &&
+                qAbs(form_->frameGeometry().center().y() - centre.y()) <= 1);
   }
 
   void opens_with_ones_and_focus_on_calculate_so_space_calculates() {
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-    for (const char* name : kFieldsInTabOrder) {
-      QCOMPARE(form_->findChild<QLineEdit*>(name)->text(), QStringLiteral("1"));
-    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), ToQString(tamvelo::designed::kFirstFocus));
+    QCOMPARE(FieldTexts(), QStringList(12, QStringLiteral("1")));
     QVERIFY(Output().isEmpty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(OutputLines(), kAllOnesListing);
@@ -181,15 +176,12 @@ class MainWindowTest : public QObject {
 
   void tab_runs_through_the_fields_row_by_row_and_round_again() {
     QStringList visited;
-    for (int i = 0; i < 15; ++i) {
+    QStringList expected;
+    for (const std::string_view name : tamvelo::designed::kTabChain) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       visited << QApplication::focusWidget()->objectName();
+      expected << ToQString(name);
     }
-    QStringList expected;
-    for (const char* name : kFieldsInTabOrder) expected << name;
-    expected << "_out"
-             << "Button2"
-             << "Button1";
     QCOMPARE(visited, expected);
     // Tab in the output area leaves it rather than typing a tab.
     QVERIFY(!Output().contains(u'\t'));
@@ -217,9 +209,7 @@ class MainWindowTest : public QObject {
     Type("Edit7", "abc");
     Type("Edit1", "5");
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
-    for (const char* name : kFieldsInTabOrder) {
-      QCOMPARE(form_->findChild<QLineEdit*>(name)->text(), QStringLiteral("1"));
-    }
+    QCOMPARE(FieldTexts(), QStringList(12, QStringLiteral("1")));
     QCOMPARE(OutputLines(), kAllOnesListing);
   }
 
@@ -284,27 +274,6 @@ class MainWindowTest : public QObject {
     QCOMPARE(form_->findChild<QLineEdit*>("Edit5")->text(), huge);
   }
 
-  void the_title_comes_from_the_executable_name_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/tamvelo"
-                           << "tamvelo";
-    QTest::newRow("windows name") << "C:/Programme/ReCHNER.EXE"
-                                  << "Rechner";
-    QTest::newRow("first dot") << "/opt/calc.v2.bin"
-                               << "calc";
-    QTest::newRow("umlaut") << "/opt/ÄRGER"
-                            << "Ärger";
-    QTest::newRow("dot first") << "/opt/.hidden"
-                               << "";
-  }
-
-  void the_title_comes_from_the_executable_name() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(tamvelo::ApplicationTitle(path), title);
-  }
-
  private:
   QPushButton* Button(const char* name) { return form_->findChild<QPushButton*>(name); }
 
@@ -315,6 +284,14 @@ class MainWindowTest : public QObject {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, QString::fromUtf8(text));
+  }
+
+  QStringList FieldTexts() {
+    QStringList texts;
+    for (const auto& field : tamvelo::designed::kFields) {
+      texts << form_->findChild<QLineEdit*>(ToQString(field.name))->text();
+    }
+    return texts;
   }
 
   QString Output() { return form_->findChild<QPlainTextEdit*>("_out")->toPlainText(); }

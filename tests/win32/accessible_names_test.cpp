@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/support/designed_layout.h"
 #include "tests/win32/form_test_fixture.h"
 #include "window/win32/utf8_text.h"
 
@@ -43,9 +44,9 @@ std::wstring AccessibleNameOf(HWND hwnd) {
   return result;
 }
 
-TEST_F(AccessibleNames, fields_and_output_are_announced_by_their_layout_names) {
+TEST_F(AccessibleNames, fields_and_output_are_announced_by_their_designed_names) {
   if (!SystemAnnotates(Form().Handle())) GTEST_SKIP() << "no dynamic annotation on this system";
-  for (const layout::Control& control : layout::kControls) {
+  for (const layout::Control& control : designed::Controls()) {
     if (control.accessibleName.empty()) continue;
     EXPECT_EQ(AccessibleNameOf(Control(control.name)), Widen(control.accessibleName))
         << control.name;

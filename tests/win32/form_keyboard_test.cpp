@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/designed_layout.h"
 #include "tests/win32/form_test_fixture.h"
 
 namespace tamvelo::win32::test {
@@ -26,15 +27,12 @@ class FormKeyboard : public FormTest {
 };
 
 TEST_F(FormKeyboard, tab_walks_the_chain_and_leaves_the_output_area) {
-  const std::vector<std::string> expected{"Edit1", "Edit2",  "Edit3",  "Edit10",  "Edit6",
-                                          "Edit5", "Edit4",  "Edit11", "Edit9",   "Edit8",
-                                          "Edit7", "Edit12", "_out",   "Button2", "Button1"};
   std::vector<std::string> visited;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
+  for (std::size_t i = 0; i < designed::kTabChain.size(); ++i) {
     PressKey(VK_TAB);
     visited.push_back(NameOf(GetFocus()));
   }
-  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(visited, designed::TabChain());
   EXPECT_EQ(TextOf("_out"), L"");
 }
 

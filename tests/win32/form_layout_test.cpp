@@ -1,12 +1,14 @@
-// The window as built: every control against the layout table, the frame, the font and the tab
-// chain, at the design's density and at a higher one.
+// The window as built: every control as designed, the frame, the font and the tab chain, at the
+// design's density and at a higher one.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/support/designed_layout.h"
 #include "tests/win32/form_test_fixture.h"
 #include "window/win32/utf8_text.h"
+#include "window/win32/window_text.h"
 
 namespace tamvelo::win32::test {
 namespace {
@@ -64,7 +66,7 @@ class LayoutCheck : public FormLayout {
     EXPECT_EQ(client.right, Scaled(603, dpi));
     EXPECT_EQ(client.bottom, Scaled(131, dpi));
 
-    for (const layout::Control& control : layout::kControls) {
+    for (const layout::Control& control : designed::Controls()) {
       SCOPED_TRACE(std::string(control.name));
       const HWND hwnd = Control(control.name);
       ASSERT_NE(hwnd, nullptr);
@@ -95,7 +97,7 @@ class LayoutCheck : public FormLayout {
   }
 };
 
-TEST_F(LayoutCheck, every_control_stands_as_the_layout_describes) { ExpectLayoutAt(96); }
+TEST_F(LayoutCheck, every_control_stands_as_designed) { ExpectLayoutAt(96); }
 
 TEST_F(LayoutCheck, a_new_pixel_density_scales_controls_font_and_client_area) {
   RECT window{};
@@ -114,9 +116,7 @@ TEST_F(FormLayout, german_captions_arrive_intact) {
 TEST_F(FormLayout, the_frame_is_fixed_captioned_and_centred) {
   const HWND form = Form().Handle();
   EXPECT_EQ(ClassNameOf(form), L"TForm1");
-  wchar_t caption[32] = {};
-  GetWindowTextW(form, caption, 32);
-  EXPECT_STREQ(caption, L"Tamvelo");
+  EXPECT_EQ(WindowText(form), L"Tamvelo");
 
   const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
   EXPECT_NE(style & WS_CAPTION, 0);
@@ -136,20 +136,17 @@ TEST_F(FormLayout, the_frame_is_fixed_captioned_and_centred) {
 TEST_F(FormLayout, opens_with_ones_an_empty_output_and_the_focus_on_calculate) {
   EXPECT_EQ(FieldTexts(), std::vector<std::wstring>(12, L"1"));
   EXPECT_EQ(TextOf("_out"), L"");
-  EXPECT_EQ(NameOf(GetFocus()), "Button1");
+  EXPECT_EQ(NameOf(GetFocus()), designed::kFirstFocus);
 }
 
 TEST_F(FormLayout, the_tab_chain_runs_through_the_rows_and_round_again) {
-  const std::vector<std::string> expected{"Edit1", "Edit2",  "Edit3",  "Edit10",  "Edit6",
-                                          "Edit5", "Edit4",  "Edit11", "Edit9",   "Edit8",
-                                          "Edit7", "Edit12", "_out",   "Button2", "Button1"};
   std::vector<std::string> chain;
   HWND control = Control("Button1");
-  for (std::size_t i = 0; i < expected.size(); ++i) {
+  for (std::size_t i = 0; i < designed::kTabChain.size(); ++i) {
     control = GetNextDlgTabItem(Form().Handle(), control, FALSE);
     chain.push_back(NameOf(control));
   }
-  EXPECT_EQ(chain, expected);
+  EXPECT_EQ(chain, designed::TabChain());
 }
 
 }  // namespace

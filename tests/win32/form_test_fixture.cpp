@@ -2,6 +2,7 @@
 
 #include "window/win32/message_loop.h"
 #include "window/win32/utf8_text.h"
+#include "window/win32/window_text.h"
 
 namespace tamvelo::win32::test {
 
@@ -31,13 +32,7 @@ std::string FormTest::NameOf(HWND hwnd) const {
   return "?";
 }
 
-std::wstring FormTest::TextOf(std::string_view name) const {
-  const HWND hwnd = Control(name);
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::wstring FormTest::TextOf(std::string_view name) const { return WindowText(Control(name)); }
 
 void FormTest::Type(std::string_view name, std::wstring_view text) {
   SetWindowTextW(Control(name), std::wstring(text).c_str());

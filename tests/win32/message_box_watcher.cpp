@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tests/win32/top_level_window.h"
+#include "window/win32/window_text.h"
 
 namespace tamvelo::win32::test {
 
@@ -13,13 +14,6 @@ namespace {
 constexpr wchar_t kDialogClass[] = L"#32770";
 // The static control that holds a message box's text.
 constexpr int kMessageTextId = 0xFFFF;
-
-std::wstring TextOf(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
 
 }  // namespace
 
@@ -56,8 +50,8 @@ void MessageBoxWatcher::Watch() {
       continue;
     }
     SeenMessageBox box;
-    box.caption = TextOf(found);
-    box.text = TextOf(GetDlgItem(found, kMessageTextId));
+    box.caption = WindowText(found);
+    box.text = WindowText(GetDlgItem(found, kMessageTextId));
     const HWND ok = GetDlgItem(found, IDOK);
     box.okOnly = ok != nullptr && GetDlgItem(found, IDCANCEL) == nullptr &&
                  GetDlgItem(found, IDYES) == nullptr;

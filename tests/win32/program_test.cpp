@@ -9,6 +9,7 @@
 #include "tests/win32/top_level_window.h"
 #include "window/win32/control_classes.h"
 #include "window/win32/layout_index.h"
+#include "window/win32/window_text.h"
 
 namespace tamvelo::win32::test {
 namespace {
@@ -84,15 +85,13 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
 
   const HWND form = WaitForForm(program.process.dwProcessId);
   ASSERT_NE(form, nullptr);
-  wchar_t caption[32] = {};
-  GetWindowTextW(form, caption, 32);
-  EXPECT_STREQ(caption, L"Tamvelo");
+  EXPECT_EQ(WindowText(form), L"Tamvelo");
 
   const HWND groupBox1 = GetDlgItem(form, ControlId(IndexOf("GroupBox1")));
   const HWND edit1 = GetDlgItem(groupBox1, ControlId(IndexOf("Edit1")));
   ASSERT_NE(edit1, nullptr);
   SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1-2"));
-  PostMessageW(GetDlgItem(form, ControlId(kButton1)), BM_CLICK, 0, 0);
+  PostMessageW(GetDlgItem(form, ControlId(IndexOf("Button1"))), BM_CLICK, 0, 0);
 
   const std::vector<SeenMessageBox> seen = boxes.WaitForBox(kPatienceMs);
   ASSERT_EQ(seen.size(), 1u);

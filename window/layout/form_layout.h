@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The one description of the main window, read by every toolkit backend and by the layout tests.
@@ -41,7 +42,8 @@ inline constexpr Form kForm1{"Form1", "TForm1", "Tamvelo", 603, 131, "Tahoma", 1
 using enum ControlClass;
 
 // Parents come before their children, and within a parent the focusable controls stand in tab
-// order, so a backend that creates controls in this order gets the designed tab chain.
+// order (checked below), so a backend that creates controls in this order gets the designed tab
+// chain.
 inline constexpr std::array<Control, 29> kControls{{
     {"Button1", TButton, "Form1", 0, 104, 353, 25, "Ausrechnen", 0, "", ""},
     {"GroupBox1", TGroupBox, "Form1", 0, 0, 353, 97, "Gleichungen", 1, "", ""},
@@ -77,5 +79,49 @@ inline constexpr std::array<Control, 29> kControls{{
 
     {"_out", TMemo, "GroupBox2", 8, 16, 225, 73, "", 0, "Lösung", ""},
 }};
+
+// The position of the control of that name in kControls, or kControls.size() for none.
+constexpr std::size_t IndexOf(std::string_view name) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].name == name) return i;
+  }
+  return kControls.size();
+}
+
+// Every parent is the form or a group box listed earlier; within each parent the controls that
+// take the focus count 0, 1, 2 ... in the order they are listed, and labels take none.
+constexpr bool TabOrderFollowsTheListing() {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const Control& control = kControls[i];
+    if (control.parent != kForm1.name) {
+      const std::size_t parent = IndexOf(control.parent);
+      if (parent >= i || kControls[parent].cls != TGroupBox) return false;
+    }
+    if ((control.cls == TLabel) != (control.tabOrder < 0)) return false;
+    if (control.tabOrder < 0) continue;
+    int before = 0;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kControls[j].parent == control.parent && kControls[j].tabOrder >= 0) ++before;
+    }
+    if (control.tabOrder != before) return false;
+  }
+  return true;
+}
+static_assert(TabOrderFollowsTheListing());
+
+// No control is named to take the focus first, so it goes to the first in the form's tab chain:
+// the control with tab order 0, or, for a group box, the first in its own chain.
+constexpr std::string_view FirstFocus() {
+  std::string_view parent = kForm1.name;
+  for (;;) {
+    std::size_t first = kControls.size();
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+      if (kControls[i].parent == parent && kControls[i].tabOrder == 0) first = i;
+    }
+    if (first == kControls.size()) return {};
+    if (kControls[first].cls != TGroupBox) return kControls[first].name;
+    parent = kControls[first].name;
+  }
+}
 
 }  // namespace tamvelo::layout

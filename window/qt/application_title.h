@@ -4,9 +4,8 @@
 
 namespace tamvelo {
 
-// The title a program without a title of its own shows in its message boxes: the executable's file
-// name without directory and without anything from its first "." on, its first character unchanged
-// and the rest in lower case ("ReCHNER.EXE" gives "Rechner").
+// The title of a program at that path, by the rule of window/title/application_title.h with Qt's
+// case mapping.
 QString ApplicationTitle(const QString& executablePath);
 
 }  // namespace tamvelo

@@ -5,9 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <exception>
 
-#include "commands/calculator_commands.h"
+#include "window/layout/click_handlers.h"
 #include "window/layout/form_layout.h"
 #include "window/qt/error_message_box.h"
 #include "window/qt/form_controls.h"
@@ -26,8 +27,7 @@ TForm1::TForm1() {
 
   CreateFormControls(*this);
   out_ = findChild<QPlainTextEdit*>(QStringLiteral("_out"), Qt::FindChildrenRecursively);
-  Bind(findChild<QPushButton*>(QStringLiteral("Button1")), &TForm1::Button1Click);
-  Bind(findChild<QPushButton*>(QStringLiteral("Button2")), &TForm1::Button2Click);
+  BindClickHandlers();
 }
 
 FieldRef TForm1::FindField(std::string_view name) {
@@ -46,32 +46,49 @@ void TForm1::EmptyOutput() { out_->clear(); }
 
 void TForm1::AppendOutputLine(std::string_view line) { out_->appendPlainText(ToQString(line)); }
 
-void TForm1::Button1Click() { tamvelo::Button1Click(*this); }
-
-void TForm1::Button2Click() { tamvelo::Button2Click(*this); }
-
-void TForm1::Bind(QPushButton* button, void (TForm1::*handler)()) {
-  connect(button, &QPushButton::clicked, this, [this, handler] {
-    // The one place where an error leaving a handler is caught; Qt's own frames below this lambda
-    // must never see an exception.
-    try {
-      (this->*handler)();
-    } catch (const std::exception& error) {
-      ShowStandardErrorReport(this, QString::fromUtf8(error.what()));
-    }
-  });
+void TForm1::BindClickHandlers() {
+  for (const layout::ClickHandler& handler : layout::kClickHandlers) {
+    auto* button = findChild<QPushButton*>(ToQString(handler.button), Qt::FindChildrenRecursively);
+    connect(button, &QPushButton::clicked, this, [this, run = handler.run] {
+      // The one place where an error leaving a handler is caught; Qt's own frames below this
+      // lambda must never see an exception.
+      try {
+        run(*this);
+      } catch (const std::exception& error) {
+        ShowStandardErrorReport(this, QString::fromUtf8(error.what()));
+      }
+    });
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
-  if (const QScreen* s = screen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(s->availableGeometry().center());
-    move(frame.topLeft());
+  windowHandle()->installEventFilter(this);
+  CentreFrame();
+  findChild<QWidget*>(ToQString(layout::FirstFocus()), Qt::FindChildrenRecursively)
+      ->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // A window manager frames the window only once it is mapped, so the first centring knew the
+  // client area alone; once the window is on screen with its frame known, centre the frame.
+  if (watched == windowHandle() && event->type() == QEvent::Expose &&
+      !windowHandle()->frameMargins().isNull()) {
+    windowHandle()->removeEventFilter(this);
+    CentreFrame();
   }
-  findChild<QPushButton*>(QStringLiteral("Button1"))->setFocus(Qt::OtherFocusReason);
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::CentreFrame() {
+  QWindow* window = windowHandle();
+  const QScreen* s = screen();
+  if (window == nullptr || s == nullptr) return;
+  QRect frame = window->frameGeometry();
+  frame.moveCenter(s->availableGeometry().center());
+  window->setFramePosition(frame.topLeft());
 }
 
 }  // namespace tamvelo

@@ -5,7 +5,6 @@
 #include "commands/window_operations.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace tamvelo {
 
@@ -23,15 +22,17 @@ class TForm1 final : public QWidget, public WindowOperations {
   void EmptyOutput() override;
   void AppendOutputLine(std::string_view line) override;
 
-  void Button1Click();
-  void Button2Click();
-
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Runs a click handler; an error leaving it goes to the application's standard error report.
-  void Bind(QPushButton* button, void (TForm1::*handler)());
+  // Runs the buttons' commands on their clicks; an error leaving one goes to the application's
+  // standard error report.
+  void BindClickHandlers();
+
+  // Centres the window's frame, title bar included, on the screen's available area.
+  void CentreFrame();
 
   QPlainTextEdit* out_ = nullptr;
   bool shownBefore_ = false;

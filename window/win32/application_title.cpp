@@ -2,6 +2,21 @@
 
 #include <windows.h>
 
+#include "window/title/application_title.h"
+#include "window/title/platform_lower_case.h"
+#include "window/win32/utf8_text.h"
+
+namespace tamvelo {
+
+std::string PlatformLowerCase(std::string_view utf8) {
+  std::wstring text = win32::Widen(utf8);
+  // CharLowerBuffW maps every UTF-16 unit by the system's table, beyond ASCII too.
+  CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return win32::Narrow(text);
+}
+
+}  // namespace tamvelo
+
 namespace tamvelo::win32 {
 
 namespace {
@@ -22,19 +37,9 @@ std::wstring ExecutablePath() {
 
 }  // namespace
 
-std::wstring ApplicationTitle(std::wstring_view executablePath) {
-  std::wstring_view name = executablePath;
-  if (const auto slash = name.find_last_of(L"\\/"); slash != std::wstring_view::npos) {
-    name.remove_prefix(slash + 1);
-  }
-  name = name.substr(0, name.find(L'.'));
-  std::wstring title(name);
-  if (title.size() > 1) {
-    CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
-  }
-  return title;
+std::wstring ApplicationTitle() {
+  // Windows takes both "\" and "/" between folders.
+  return Widen(tamvelo::ApplicationTitle(Narrow(ExecutablePath()), "\\/", &PlatformLowerCase));
 }
-
-std::wstring ApplicationTitle() { return ApplicationTitle(ExecutablePath()); }
 
 }  // namespace tamvelo::win32

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "commands/calculator_commands.h"
+#include "window/layout/click_handlers.h"
 #include "window/win32/accessible_names.h"
 #include "window/win32/control_classes.h"
 #include "window/win32/control_subclasses.h"
@@ -166,10 +166,8 @@ void Form1::OnCommand(WPARAM wParam, LPARAM lParam) {
     // Not a control's own notification, such as IDCANCEL for Escape.
     return;
   }
-  if (sender == controls_[kButton1]) {
-    Button1Click(*this);
-  } else if (sender == controls_[kButton2]) {
-    Button2Click(*this);
+  for (const layout::ClickHandler& handler : layout::kClickHandlers) {
+    if (sender == Control(handler.button)) handler.run(*this);
   }
 }
 
@@ -191,8 +189,9 @@ void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
 }
 
 void Form1::CreateControls(HINSTANCE instance) {
-  // The layout lists parents first and, within a parent, in tab order; creating in that order
-  // gives the designed tab chain, since each new control goes to the end of its parent's list.
+  // The layout lists parents first and, within a parent, in tab order (checked where it is laid
+  // out); creating in that order gives the designed tab chain, since each new control goes to the
+  // end of its parent's list.
   for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
     const layout::Control& control = layout::kControls[i];
     const NativeControlClass native = NativeClassOf(control.cls);
@@ -210,7 +209,7 @@ void Form1::CreateControls(HINSTANCE instance) {
     }
     if (control.cls == layout::TMemo) LetTabLeave(hwnd);
   }
-  focusWhenActive_ = controls_[kButton1];
+  focusWhenActive_ = controls_[kFirstFocus];
 }
 
 void Form1::ApplyDpi(UINT dpi) {

@@ -24,7 +24,7 @@ class Form1 final : public WindowOperations {
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
-  // Shows the window with the focus on Button1.
+  // Shows the window with the focus on the first control of its tab chain.
   void Show(int showCommand);
 
   // The window, or nullptr once it is destroyed.

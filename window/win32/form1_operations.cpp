@@ -2,19 +2,13 @@
 #include "window/win32/form1.h"
 #include "window/win32/layout_index.h"
 #include "window/win32/utf8_text.h"
+#include "window/win32/window_text.h"
 
 namespace tamvelo::win32 {
 
 namespace {
 
 HWND FieldWindow(FieldRef field) { return static_cast<HWND>(field.handle); }
-
-std::wstring WindowText(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  const int length = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
 
 }  // namespace
 
