@@ -56,8 +56,8 @@ void TForm1::Bind(QPushButton* button, void (TForm1::*handler)()) {
     // must never see an exception.
     try {
       (this->*handler)();
-    } catch (const std::exception& error) {
-      ShowStandardErrorReport(this, QString::fromUtf8(error.what()));
+    } catch (...) {
+      ShowStandardErrorReport(this, std::current_exception());
     }
   });
 }
