@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Repeated("a", 198) + "€…😀€" + Repeated("c", 197)},
         ShownCase{"megabyte_of_digits_keeps_the_message_end",
                   "'" + kMegabyteOfDigits + "' ist kein gültiger Integerwert.",
-                  "'" + Repeated("9", 198) + "…" + Repeated("9", 167) +
+                  Repeated("'", 1) + Repeated("9", 198) + "…" + Repeated("9", 167) +
                       "' ist kein gültiger Integerwert."}),
     [](const ::testing::TestParamInfo<ShownCase>& row) { return std::string(row.param.name); });
 
