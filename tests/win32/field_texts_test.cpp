@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/integer_text.h"
 #include "tests/paste_cases.h"
 #include "tests/win32/form_test_fixture.h"
 #include "tests/win32/held_key.h"
 #include "window/win32/clipboard_text.h"
-#include "window/win32/error_report.h"
 #include "window/win32/utf8_text.h"
 
 namespace tamvelo::win32::test {
@@ -20,25 +18,31 @@ namespace {
 using ErrorReport = FormTest;
 
 TEST_F(ErrorReport, ctrl_c_in_the_box_copies_the_whole_report_of_a_megabyte_field) {
-  // Straight to the report: Wine's EDIT control takes minutes to take a megabyte.
-  const std::string field(1'000'000, '9');
+  // Minus signs: Wine's EDIT control takes a megabyte of them in a second, of digits in minutes.
+  const std::wstring field(1'000'000, L'-');
+  Click("Button1");
+  Type("Edit7", field);
+  const std::vector<std::wstring> fields = FieldTexts();
+  const std::wstring listing = TextOf("_out");
   ASSERT_TRUE(PutOnClipboard(Form().Handle(), L"vorher"));
   boxes_.PressCopyBeforeClosing();
   {
     const HeldKey control(VK_CONTROL);
-    ReportError(Form().Handle(), std::make_exception_ptr(EConvertError(field)));
+    Click("Button1");
   }
 
   const std::vector<SeenMessageBox> seen = boxes_.TakeSeen();
   ASSERT_EQ(seen.size(), 1u);
   const std::wstring end = L"' ist kein g\u00fcltiger Integerwert.";
   EXPECT_EQ(seen[0].text,
-            L"'" + std::wstring(198, L'9') + L"\u2026" + std::wstring(167, L'9') + end);
+            L"'" + std::wstring(198, L'-') + L"\u2026" + std::wstring(167, L'-') + end);
   const std::optional<std::wstring> copied = ClipboardText(Form().Handle());
   ASSERT_TRUE(copied.has_value());
   // Compared without printing: a failure would dump a megabyte.
   EXPECT_EQ(copied->size(), 1 + field.size() + end.size());
-  EXPECT_TRUE(*copied == L"'" + Widen(field) + end);
+  EXPECT_TRUE(*copied == L"'" + field + end);
+  EXPECT_TRUE(FieldTexts() == fields);
+  EXPECT_EQ(TextOf("_out"), listing);
 }
 
 // How a paste reaches a field.
