@@ -31,19 +31,24 @@ std::size_t BeforeTrailingCharacters(std::string_view text, std::size_t count) {
   return offset;
 }
 
+// Sized once: a message may carry a pasted megabyte, and appending the stop must not double it.
+std::string WithFullStop(std::string_view message) {
+  std::string text;
+  text.reserve(message.size() + 1);
+  text.append(message).push_back('.');
+  return text;
+}
+
 }  // namespace
 
 std::string ErrorReportText(const std::exception_ptr& error) {
-  std::string text;
   try {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
-    text = e.what();
+    return WithFullStop(e.what());
   } catch (...) {
-    text = "Unbekannter Fehler";
+    return WithFullStop("Unbekannter Fehler");
   }
-  text += '.';
-  return text;
 }
 
 std::string ShownReportText(std::string_view report) {

@@ -1,7 +1,8 @@
 // Huge field texts in the real Qt window, offscreen: for each kind and size, the time to put the
 // text into Edit1, the time from Calculate until the error box or the listing is shown, and the
 // peak memory above what the process held before, for the whole program and for a bare QLineEdit
-// holding the same text.
+// holding the same text. Arguments: a kind (0 to 2) and a size narrow the run to one case, for a
+// profiler.
 #include <malloc.h>
 
 #include <QApplication>
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -127,10 +130,15 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   tamvelo::SetUpFonts();
+  const int onlyKind = argc > 1 ? std::atoi(argv[1]) : -1;
+  const std::size_t onlySize = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 0;
   tamvelo::bench::PrintHeader();
-  for (const Kind& kind : tamvelo::bench::kKinds) {
+  for (int k = 0; k < static_cast<int>(std::size(tamvelo::bench::kKinds)); ++k) {
+    if (onlyKind >= 0 && k != onlyKind) continue;
+    const Kind& kind = tamvelo::bench::kKinds[static_cast<std::size_t>(k)];
     std::optional<Figures> previous;
     for (const std::size_t size : tamvelo::bench::kSizes) {
+      if (onlySize != 0 && size != onlySize) continue;
       const QString text = QString::fromStdString(tamvelo::bench::FieldText(kind, size));
       std::optional<Figures> figures = MeasureProgram(text, kind.endsInBox);
       if (!figures) {
