@@ -1,8 +1,9 @@
 // Huge field texts in the real Qt window, offscreen: for each kind and size, the time to put the
 // text into Edit1, the time from Calculate until the error box or the listing is shown, and the
 // peak memory above what the process held before, for the whole program and for a bare QLineEdit
-// holding the same text. Arguments: a kind (0 to 2) and a size narrow the run to one case, for a
-// profiler.
+// holding the same text. Arguments: a kind (0 to 2) and a size narrow the run to one kind, which
+// `run` gives a process of its own so that no kind's memory shows in another's, or to one case,
+// for a profiler.
 #include <malloc.h>
 
 #include <QApplication>
@@ -132,7 +133,7 @@ int main(int argc, char* argv[]) {
   tamvelo::SetUpFonts();
   const int onlyKind = argc > 1 ? std::atoi(argv[1]) : -1;
   const std::size_t onlySize = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 0;
-  tamvelo::bench::PrintHeader();
+  if (onlyKind <= 0) tamvelo::bench::PrintHeader();
   for (int k = 0; k < static_cast<int>(std::size(tamvelo::bench::kKinds)); ++k) {
     if (onlyKind >= 0 && k != onlyKind) continue;
     const Kind& kind = tamvelo::bench::kKinds[static_cast<std::size_t>(k)];
