@@ -128,7 +128,8 @@ std::optional<Figures> MeasureProgram(const QString& text, bool expectBox) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a platform is chosen, such as xcb on a real X server.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   tamvelo::SetUpFonts();
   const int onlyKind = argc > 1 ? std::atoi(argv[1]) : -1;
