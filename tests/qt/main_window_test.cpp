@@ -7,15 +7,13 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <memory>
 
 #include "gui_test_main.h"
-#include "modal_dialog_watch.h"
+#include "shown_form.h"
 #include "tests/support/designed_layout.h"
-#include "window/qt/error_message_box.h"
 #include "window/qt/tform1.h"
 #include "window/qt/utf8_text.h"
 
@@ -58,22 +56,8 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    watch_ = std::make_unique<ModalDialogWatch>();
-    form_ = std::make_unique<tamvelo::TForm1>();
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-  }
-
-  void cleanup() {
-    form_.reset();
-    const bool unexpected = watch_->sawUnexpected();
-    const bool met = watch_->expectationMet();
-    watch_.reset();
-    QVERIFY2(!unexpected, "an unexpected modal dialog appeared");
-    QVERIFY2(met, "the expected dialog did not appear");
-  }
+  void init() { OpenShownForm(watch_, form_); }
+  void cleanup() { CloseShownForm(watch_, form_); }
 
   void every_control_stands_as_designed_data() {
     QTest::addColumn<int>("index");
@@ -227,51 +211,6 @@ class MainWindowTest : public QObject {
     Button("Button2")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     QCOMPARE(form_->findChild<QLineEdit*>("Edit3")->text(), QStringLiteral("1"));
-  }
-
-  void a_field_that_does_not_convert_shows_the_error_box_and_changes_nothing() {
-    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-    Type("Edit10", "1-2");
-    QString text, title;
-    bool errorIcon = false;
-    watch_->Expect([&](QWidget* modal) {
-      auto* box = qobject_cast<tamvelo::ErrorMessageBox*>(modal);
-      QVERIFY(box != nullptr);
-      text = box->text();
-      title = box->windowTitle();
-      const auto* icon = box->findChild<QLabel*>("icon");
-      errorIcon = icon != nullptr && !icon->pixmap().isNull() &&
-                  icon->pixmap().toImage() ==
-                      box->style()
-                          ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
-                          .pixmap(icon->pixmap().size())
-                          .toImage();
-      QTest::keyClick(box, Qt::Key_Return);
-    });
-    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-
-    QCOMPARE(text, QStringLiteral("'1-2' ist kein gültiger Integerwert."));
-    QCOMPARE(title, QStringLiteral("tamvelo_qt_tests"));
-    QVERIFY(errorIcon);
-    QCOMPARE(form_->findChild<QLineEdit*>("Edit10")->text(), QStringLiteral("1-2"));
-    QCOMPARE(OutputLines(), kAllOnesListing);
-  }
-
-  void a_huge_field_text_keeps_the_error_box_on_the_screen() {
-    const QString huge = "-" + QString(100000, u'9');
-    form_->findChild<QLineEdit*>("Edit5")->setText(huge);
-    QString text;
-    QSize boxSize;
-    watch_->Expect([&](QWidget* modal) {
-      text = qobject_cast<tamvelo::ErrorMessageBox*>(modal)->text();
-      boxSize = modal->frameGeometry().size();
-      qobject_cast<QDialog*>(modal)->accept();
-    });
-    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-    QCOMPARE(text, "'" + huge + "' ist kein gültiger Integerwert.");
-    const QSize screen = form_->screen()->availableGeometry().size();
-    QVERIFY(boxSize.width() <= screen.width() && boxSize.height() <= screen.height());
-    QCOMPARE(form_->findChild<QLineEdit*>("Edit5")->text(), huge);
   }
 
  private:

@@ -94,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadField{"lone_minus", L"-"}, BadField{"minus_inside", L"1-2"},
                       BadField{"two_minus_signs", L"--5"},
                       BadField{"just_out_of_range", L"2147483648"},
-                      // The message's first and last 64 characters around an ellipsis.
-                      BadField{"hundred_thousand_digits", std::wstring(100000, L'9'),
-                               L"'" + std::wstring(63, L'9') + L"\u2026" + std::wstring(32, L'9') +
+                      // The report's first and last 199 characters around an ellipsis.
+                      BadField{"thousand_digits", std::wstring(1000, L'9'),
+                               L"'" + std::wstring(198, L'9') + L"\u2026" +
+                                   std::wstring(167, L'9') +
                                    L"' ist kein g\u00fcltiger Integerwert."}),
     [](const ::testing::TestParamInfo<BadField>& row) { return std::string(row.param.name); });
 

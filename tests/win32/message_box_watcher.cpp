@@ -59,7 +59,11 @@ void MessageBoxWatcher::Watch() {
       const std::lock_guard lock(mutex_);
       seen_.push_back(std::move(box));
     }
-    // Posted, not sent: the box's own modal loop picks it up and ends the box.
+    // Posted, not sent: the box's own modal loop picks them up in order, and OK ends the box.
+    if (pressCopy_) {
+      PostMessageW(ok, WM_KEYDOWN, 'C', 1);
+      PostMessageW(ok, WM_KEYUP, 'C', static_cast<LPARAM>(0xC0000001u));
+    }
     PostMessageW(found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
     while (!stop_ && IsWindow(found)) Sleep(10);
   }

@@ -28,6 +28,10 @@ class MessageBoxWatcher {
   MessageBoxWatcher(const MessageBoxWatcher&) = delete;
   MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
 
+  // From now on, presses Ctrl+C in each box before closing it. Ctrl is read from the key state of
+  // the thread the box runs on, so that thread holds it down.
+  void PressCopyBeforeClosing() { pressCopy_ = true; }
+
   // The boxes closed since the last call.
   std::vector<SeenMessageBox> TakeSeen();
 
@@ -40,6 +44,7 @@ class MessageBoxWatcher {
 
   DWORD processId_;
   std::atomic<bool> stop_{false};
+  std::atomic<bool> pressCopy_{false};
   std::mutex mutex_;
   std::vector<SeenMessageBox> seen_;
   std::thread thread_;

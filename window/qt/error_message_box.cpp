@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,20 +15,18 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
+#include "commands/error_report_text.h"
 #include "window/qt/application_title.h"
+#include "window/qt/utf8_text.h"
 
 namespace tamvelo {
 
 namespace {
 
-// Text area that sizes itself to its message, up to the given limits. A message far longer than
-// the limits can show fills them without being measured, which would cost a shaping pass over all
-// of it.
+// Text area that sizes itself to its message, up to the given limits.
 QSize MessageSize(const QFontMetrics& metrics, const QString& text, QSize limit) {
-  const qsizetype charsThatFit = qsizetype{limit.width()} * limit.height() /
-                                 (qsizetype{metrics.averageCharWidth()} * metrics.height());
-  if (text.size() > charsThatFit) return limit;
   const int naturalWidth = metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth();
   const int width = std::clamp(naturalWidth, 8 * metrics.averageCharWidth(), limit.width());
   const QRect wrapped =
@@ -36,8 +36,8 @@ QSize MessageSize(const QFontMetrics& metrics, const QString& text, QSize limit)
 
 }  // namespace
 
-ErrorMessageBox::ErrorMessageBox(QWidget* parent, const QString& title, const QString& message)
-    : QDialog(parent), message_(new QPlainTextEdit(this)) {
+ErrorMessageBox::ErrorMessageBox(QWidget* parent, const QString& title, std::string report)
+    : QDialog(parent), message_(new QPlainTextEdit(this)), report_(std::move(report)) {
   setObjectName(QStringLiteral("ErrorMessageBox"));
   setWindowTitle(title);
   setModal(true);
@@ -50,6 +50,7 @@ ErrorMessageBox::ErrorMessageBox(QWidget* parent, const QString& title, const QS
                       .pixmap(iconSize, iconSize));
   icon->setAlignment(Qt::AlignTop);
 
+  const QString message = ToQString(ShownReportText(report_));
   message_->setObjectName(QStringLiteral("message"));
   message_->setPlainText(message);
   message_->setReadOnly(true);
@@ -87,11 +88,20 @@ void ErrorMessageBox::showEvent(QShowEvent* event) {
   QAccessible::updateAccessibility(&alert);
 }
 
+void ErrorMessageBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(ToQString(report_));
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 QString ErrorMessageBox::text() const { return message_->toPlainText(); }
 
-void ShowStandardErrorReport(QWidget* parent, const QString& message) {
+void ShowStandardErrorReport(QWidget* parent, const std::exception_ptr& error) {
   ErrorMessageBox box(parent, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                      message + u'.');
+                      ErrorReportText(error));
   box.exec();
 }
 

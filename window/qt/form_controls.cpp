@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "window/layout/form_layout.h"
+#include "window/qt/field_edit.h"
 #include "window/qt/utf8_text.h"
 
 namespace tamvelo {
@@ -35,7 +35,7 @@ QWidget* CreateWidget(const Control& c, QWidget* parent) {
     case ControlClass::TLabel:
       return new QLabel(ToQString(c.text), parent);
     case ControlClass::TEdit: {
-      auto* edit = new QLineEdit(ToQString(c.text), parent);
+      auto* edit = new FieldEdit(ToQString(c.text), parent);
       edit->setMaxLength(std::numeric_limits<int>::max());  // any text, as long as it is
       return edit;
     }

@@ -54,8 +54,8 @@ void TForm1::BindClickHandlers() {
       // lambda must never see an exception.
       try {
         run(*this);
-      } catch (const std::exception& error) {
-        ShowStandardErrorReport(this, QString::fromUtf8(error.what()));
+      } catch (...) {
+        ShowStandardErrorReport(this, std::current_exception());
       }
     });
   }

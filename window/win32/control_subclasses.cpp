@@ -2,6 +2,12 @@
 
 #include <commctrl.h>
 
+#include <string>
+#include <string_view>
+
+#include "commands/first_line.h"
+#include "window/win32/clipboard_text.h"
+
 namespace tamvelo::win32 {
 
 namespace {
@@ -42,6 +48,37 @@ LRESULT CALLBACK TabLeavingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
+void PasteFirstLine(HWND edit) {
+  std::optional<std::wstring> pasted = ClipboardText(edit);
+  if (!pasted) return;
+  pasted->resize(FirstLine(std::wstring_view(*pasted)).size());
+  SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted->c_str()));
+}
+
+// Ctrl+V and the context menu send the control WM_PASTE; Wine's control pastes on Shift+Insert
+// without it.
+bool IsPaste(UINT message, WPARAM wParam) {
+  return message == WM_PASTE || (message == WM_KEYDOWN && wParam == VK_INSERT &&
+                                 GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0);
+}
+
+LRESULT CALLBACK FirstLinePasteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR id, DWORD_PTR) {
+  if (IsPaste(message, wParam)) {
+    if ((GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY) != 0) return 0;
+    // No exception may unwind through the control's caller; a paste that finds no memory fails
+    // audibly, as the control's own does.
+    try {
+      PasteFirstLine(hwnd);
+    } catch (...) {
+      MessageBeep(MB_ICONERROR);
+    }
+    return 0;
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, FirstLinePasteProc, id);
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 }  // namespace
 
 void ForwardChildMessages(HWND groupBox, HWND form) {
@@ -49,5 +86,9 @@ void ForwardChildMessages(HWND groupBox, HWND form) {
 }
 
 void LetTabLeave(HWND multiLineEdit) { SetWindowSubclass(multiLineEdit, TabLeavingProc, 0, 0); }
+
+void PasteOnlyFirstLines(HWND singleLineEdit) {
+  SetWindowSubclass(singleLineEdit, FirstLinePasteProc, 0, 0);
+}
 
 }  // namespace tamvelo::win32

@@ -12,4 +12,9 @@ void ForwardChildMessages(HWND groupBox, HWND form);
 // Shift+Tab move the focus on, as from every other control.
 void LetTabLeave(HWND multiLineEdit);
 
+// A single-line edit field holds one line: a paste inserts only the first line of the clipboard's
+// text, ended by CR or LF. Wine's control cuts at the first LF but keeps a lone CR; this reads a
+// paste the same everywhere, and as the Qt window does.
+void PasteOnlyFirstLines(HWND singleLineEdit);
+
 }  // namespace tamvelo::win32

@@ -1,48 +1,65 @@
 #include "window/win32/error_report.h"
 
-#include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "commands/error_report_text.h"
 #include "window/win32/application_title.h"
+#include "window/win32/clipboard_text.h"
 #include "window/win32/utf8_text.h"
 
 namespace tamvelo::win32 {
 
 namespace {
 
-// A message longer than this keeps its beginning and end around an ellipsis: a pasted field of
-// thousands of digits would make a box larger than the screen, with its OK button out of reach.
-constexpr std::size_t kLongestShown = 160;
-constexpr std::size_t kKeptAtEachEnd = 64;
+// The whole report of the box up on this thread. A message hook gets no context of its own.
+thread_local const std::wstring* tWholeReport = nullptr;
 
-std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "Unbekannter Fehler";
+bool IsCopyKey(const MSG& message) {
+  return message.message == WM_KEYDOWN && (message.wParam == 'C' || message.wParam == VK_INSERT) &&
+         GetKeyState(VK_CONTROL) < 0;
+}
+
+// Sees the keys of the message box's own loop before the box does.
+LRESULT CALLBACK CopyWholeReport(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && tWholeReport != nullptr && IsCopyKey(*message)) {
+    if (!PutOnClipboard(GetAncestor(message->hwnd, GA_ROOT), *tWholeReport)) {
+      MessageBeep(MB_ICONERROR);
+    }
+    return TRUE;
   }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+// While this lives, Ctrl+C or Ctrl+Insert in a message box of this thread copies `report` where
+// the box would copy the shortened text it shows.
+class WholeReportCopy {
+ public:
+  explicit WholeReportCopy(const std::wstring& report)
+      : previous_(std::exchange(tWholeReport, &report)),
+        hook_(SetWindowsHookExW(WH_MSGFILTER, CopyWholeReport, nullptr, GetCurrentThreadId())) {}
+  ~WholeReportCopy() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    tWholeReport = previous_;
+  }
+  WholeReportCopy(const WholeReportCopy&) = delete;
+  WholeReportCopy& operator=(const WholeReportCopy&) = delete;
 
-std::wstring Shortened(std::wstring text) {
-  if (text.size() <= kLongestShown) return text;
-  std::size_t headEnd = kKeptAtEachEnd;
-  std::size_t tailStart = text.size() - kKeptAtEachEnd;
-  // Never split a character made of two UTF-16 units.
-  if (IsLowSurrogate(text[headEnd])) --headEnd;
-  if (IsLowSurrogate(text[tailStart])) ++tailStart;
-  return text.substr(0, headEnd) + L"\u2026" + text.substr(tailStart);
-}
+ private:
+  const std::wstring* previous_;
+  HHOOK hook_;
+};
 
 }  // namespace
 
 void ReportError(HWND owner, const std::exception_ptr& error) {
-  const std::wstring text = Shortened(Widen(MessageOf(error) + '.'));
+  const std::string report = ErrorReportText(error);
+  const std::wstring whole = Widen(report);
+  const std::wstring shown = Widen(ShownReportText(report));
   const std::wstring title = ApplicationTitle();
-  MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+  const WholeReportCopy copy(whole);
+  MessageBoxW(owner, shown.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace tamvelo::win32

@@ -208,6 +208,7 @@ void Form1::CreateControls(HINSTANCE instance) {
       SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
     }
     if (control.cls == layout::TMemo) LetTabLeave(hwnd);
+    if (control.cls == layout::TEdit) PasteOnlyFirstLines(hwnd);
   }
   focusWhenActive_ = controls_[kFirstFocus];
 }
