@@ -13,6 +13,12 @@ wine_prefix_create() {
   timeout 120 wine wineboot --init >/dev/null 2>&1
 }
 
+# The null graphics driver: real windows and messages, and nothing drawn anywhere, so no display
+# is needed.
+wine_prefix_draw_nowhere() {
+  timeout 60 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+}
+
 # Lets the prefix's wineserver save the settings made so far and end, then starts a persistent one
 # with its desktop and services, apart from the callers' output: otherwise the first program's
 # output stays open until they end, and whoever reads it waits.
