@@ -15,7 +15,7 @@ constexpr auto kDesktopId = "org.tamvelo.Tamvelo";
 QIcon BuiltInIcon() {
   QIcon icon;
   for (const int size : {TAMVELO_ICON_SIZES}) {
-    icon.addFile(QStringLiteral(":/icons/tamvelo-%1.png").arg(size), QSize(size, size));
+    icon.addFile(QStringLiteral(":/tamvelo/tamvelo-%1.png").arg(size), QSize(size, size));
   }
   return icon;
 }
