@@ -4,7 +4,7 @@
 # compositor closes it (the close-windows module, on SIGUSR2) the program ends with exit code 0.
 set -u
 program=$1
-close_module=$2
+close_module=$(realpath "$2")  # weston looks for a relative name among its own modules
 runtime=$(mktemp -d)  # mode 0700, as a runtime folder must be
 weston=
 trap '[ -n "$weston" ] && kill "$weston" 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
@@ -31,6 +31,9 @@ XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-t
 weston=$!
 wait_for '[ -S "$runtime/wayland-tamvelo" ]' || fail "weston did not start"
 
+# Under LeakSanitizer, full stacks: Mesa's EGL, which Qt's Wayland plugin loads, leaks from a
+# driver it has unloaded by then, so only the frames of the libraries that called it name it.
+LSAN_OPTIONS=${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0 \
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-tamvelo QT_QPA_PLATFORM=wayland \
   "$program" >"$runtime/program.out" 2>&1 &
 program_pid=$!
