@@ -4,7 +4,8 @@
 #   xvfb_stop                       ends that server and waits for it
 xvfb_start() {
   xvfb_dir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -auth /dev/null \
+  # -noreset: a reset when the last client leaves refuses a client that connects meanwhile.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -auth /dev/null -noreset \
     3>"$xvfb_dir/display" 2>"$xvfb_dir/log" &
   xvfb_pid=$!
   # Xvfb writes the display number once it accepts clients; 30 s allow for a loaded machine.

@@ -14,6 +14,7 @@ failure=
 # Both properties are set as the window is created; waits until the icon is there too.
 for _ in $(seq 300); do
   xprop -name Tamvelo _NET_WM_ICON 2>/dev/null | grep -q 'Icon (' && break
+  kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
 class=$(xprop -name Tamvelo WM_CLASS 2>&1)

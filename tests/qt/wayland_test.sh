@@ -31,18 +31,18 @@ XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-t
 weston=$!
 wait_for '[ -S "$runtime/wayland-tamvelo" ]' || fail "weston did not start"
 
-# Under LeakSanitizer, full stacks: Mesa's EGL, which Qt's Wayland plugin loads, leaks from a
-# driver it has unloaded by then, so only the frames of the libraries that called it name it.
-LSAN_OPTIONS=${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0 \
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-tamvelo QT_QPA_PLATFORM=wayland \
   "$program" >"$runtime/program.out" 2>&1 &
 program_pid=$!
 
-# The compositor's protocol log: the app id, then a buffer attached to a surface and committed,
-# i.e. a drawn window.
+# The compositor's protocol log, where the requests of all clients interleave: the program's
+# app id, then from the same client a buffer attached to a surface and committed, i.e. a drawn
+# window.
 shown() {
-  sed -n '/rq xdg_toplevel@[0-9]*\.set_app_id("org\.tamvelo\.Tamvelo")/,$p' "$log" |
-    sed -n '/rq wl_surface@[0-9]*\.attach(wl_buffer@/,$p' | grep -q 'rq wl_surface@[0-9]*\.commit()'
+  awk '/ rq xdg_toplevel@[0-9]+\.set_app_id\("org\.tamvelo\.Tamvelo"\)/ && !client { client = $4 }
+       client && $4 == client && / rq wl_surface@[0-9]+\.attach\(wl_buffer@/ { attached = 1 }
+       attached && $4 == client && / rq wl_surface@[0-9]+\.commit\(\)/ { drawn = 1 }
+       END { exit !drawn }' "$log"
 }
 wait_for shown || { kill "$program_pid"; fail "no window with app id org.tamvelo.Tamvelo appeared"; }
 

@@ -5,6 +5,7 @@
 #include "window/qt/display_failure_guard.h"
 #include "window/qt/session_bus.h"
 #include "window/qt/tform1.h"
+#include "window/qt/wayland_exit.h"
 
 int main(int argc, char* argv[]) {
   tamvelo::PreventSessionBusAutolaunch();
@@ -19,5 +20,5 @@ int main(int argc, char* argv[]) {
   form.show();
   // Without a window manager nobody else gives the new window the keyboard.
   form.activateWindow();
-  return QApplication::exec();
+  return tamvelo::ExitAfterEventLoop(QApplication::exec());
 }
