@@ -42,15 +42,22 @@ def application(pid):
 
 
 def walk(node, depth=0):
-    """Yields (depth, node, role) for the node and all below it; a node whose role cannot be read
-    any more, such as a top-level that is disappearing, is skipped with everything below it."""
+    """Yields (depth, node, role) for the node and all below it. A node that is disappearing, such
+    as a closing top-level, is skipped with everything below it: reading its role fails, or it
+    reports -1 children."""
     try:
         role = node.getRole()
-        children = list(node)
+        count = node.childCount
     except GLib.GError:
         return
+    if count < 0:
+        return
     yield depth, node, role
-    for child in children:
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except GLib.GError:
+            continue
         if child is not None:
             yield from walk(child, depth + 1)
 
