@@ -20,8 +20,8 @@
 #include <string>
 
 #include "bench/huge_fields/figures.h"
+#include "window/qt/application_setup.h"
 #include "window/qt/error_message_box.h"
-#include "window/qt/tahoma_font.h"
 #include "window/qt/tform1.h"
 
 namespace {
@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
   // Offscreen unless a platform is chosen, such as xcb on a real X server.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  tamvelo::SetUpFonts();
+  tamvelo::SetUpApplication(application);
   const int onlyKind = argc > 1 ? std::atoi(argv[1]) : -1;
   const std::size_t onlySize = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 0;
   if (onlyKind <= 0) tamvelo::bench::PrintHeader();

@@ -79,9 +79,6 @@ int main(int argc, char* argv[]) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  // Nobody closes a window in the instant it appears; give the program time to reach its loop.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
@@ -90,7 +87,9 @@ int main(int argc, char* argv[]) {
   event.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-  xcb_flush(c);
+  // A round trip makes sure the server has the event: one still in the output buffer when the
+  // connection closes is dropped.
+  std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
   xcb_disconnect(c);
   return 0;
 }

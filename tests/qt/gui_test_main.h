@@ -4,19 +4,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "window/qt/tahoma_font.h"
+#include "window/qt/application_setup.h"
+#include "window/qt/session_bus.h"
 
 // Starts a GUI test the way the program starts, headless unless a platform is chosen, with a
 // runtime folder of its own so runs never share state.
 #define TAMVELO_GUI_TEST_MAIN(TestClass)                         \
   int main(int argc, char* argv[]) {                             \
+    tamvelo::PreventSessionBusAutolaunch();                      \
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {         \
       qputenv("QT_QPA_PLATFORM", "offscreen");                   \
     }                                                            \
     QTemporaryDir runtimeDir;                                    \
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit()); \
     QApplication application(argc, argv);                        \
-    tamvelo::SetUpFonts();                                       \
+    tamvelo::SetUpApplication(application);                      \
     TestClass test;                                              \
     return QTest::qExec(&test, argc, argv);                      \
   }

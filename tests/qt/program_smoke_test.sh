@@ -7,16 +7,18 @@ close_window=$2
 
 "$program" &
 pid=$!
-# On a loaded machine Qt 6.4 can leave a close request unhandled until the next X event reaches
-# the program (a person's pointer would send one), so the request is repeated a few times.
-for _ in 1 2 3 4 5; do
-  if ! "$close_window" Tamvelo 20; then
-    kill "$pid"
-    exit 1
-  fi
-  for _ in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
+if ! "$close_window" Tamvelo 30; then
+  kill "$pid"
+  exit 1
+fi
+# 30 s for the program to end, plenty on a loaded machine.
+for _ in $(seq 300); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
 done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the program did not end after its window was closed"
+  kill "$pid"
+  exit 1
+fi
 wait "$pid"

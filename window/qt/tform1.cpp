@@ -12,7 +12,7 @@
 #include "window/layout/form_layout.h"
 #include "window/qt/error_message_box.h"
 #include "window/qt/form_controls.h"
-#include "window/qt/tahoma_font.h"
+#include "window/qt/form_font.h"
 #include "window/qt/utf8_text.h"
 
 namespace tamvelo {

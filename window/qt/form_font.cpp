@@ -1,4 +1,4 @@
-#include "window/qt/tahoma_font.h"
+#include "window/qt/form_font.h"
 
 #include <QApplication>
 #include <QFont>

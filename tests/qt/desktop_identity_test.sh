@@ -1,0 +1,30 @@
+#!/bin/sh
+# The built program's window on the X server in DISPLAY, as a dock or task bar reads it: the
+# window class names the desktop entry, and _NET_WM_ICON carries the icon in every built size.
+# No icon theme is reachable, so the icon is the program's own.
+set -u
+program=$1
+close_window=$2
+empty=$(mktemp -d)
+trap 'rm -rf "$empty"' EXIT
+
+XDG_DATA_DIRS=$empty XDG_DATA_HOME=$empty "$program" &
+pid=$!
+failure=
+# Both properties are set as the window is created; waits until the icon is there too.
+for _ in $(seq 300); do
+  xprop -name Tamvelo _NET_WM_ICON 2>/dev/null | grep -q 'Icon (' && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+class=$(xprop -name Tamvelo WM_CLASS 2>&1)
+icon_sizes=$(xprop -name Tamvelo _NET_WM_ICON 2>&1 |
+  sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | sort -n | tr '\n' ' ')
+echo "$class"
+echo "icon sizes: $icon_sizes"
+[ "$class" = 'WM_CLASS(STRING) = "tamvelo", "org.tamvelo.Tamvelo"' ] || failure="wrong WM_CLASS"
+[ "$icon_sizes" = "16x16 32x32 48x48 64x64 128x128 " ] || failure="$failure; wrong icon sizes"
+
+"$close_window" Tamvelo 30 || failure="$failure; window not closed"
+wait "$pid" || failure="$failure; exit code not 0"
+[ -z "$failure" ] || { echo "FAIL:$failure"; exit 1; }

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""The built program, started on the X server in DISPLAY without a session bus, leaves no process
+behind when it ends: D-Bus autolaunch would start a dbus-daemon that outlives it.
+
+This test is a child subreaper, so whatever the program starts and leaves, even a process that
+daemonised itself, becomes a child of the test once the program has ended.
+Arguments: PROGRAM CLOSE_WINDOW."""
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def children():
+    pids = []
+    for task in os.listdir("/proc/self/task"):
+        with open(f"/proc/self/task/{task}/children") as f:
+            pids += [int(p) for p in f.read().split()]
+    return pids
+
+
+def command_line(pid):
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            return f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+    except OSError:
+        return "?"
+
+
+def main():
+    program, close_window = sys.argv[1:3]
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        sys.exit("cannot become a child subreaper")
+    env = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+
+    app = subprocess.Popen([program], env=env)
+    closed = subprocess.run([close_window, "Tamvelo", "30"], env=env).returncode == 0
+    try:
+        status = app.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        app.kill()
+        sys.exit("the program did not end after its window was closed")
+
+    left = children()
+    for pid in left:
+        print(f"left behind: {pid} {command_line(pid)}")
+        os.kill(pid, signal.SIGKILL)
+        os.waitpid(pid, 0)
+    if not closed or status != 0 or left:
+        sys.exit(f"window closed: {closed}, exit code {status}, processes left: {len(left)}")
+    print("no process left behind")
+
+
+main()
