@@ -98,6 +98,8 @@ def main():
         nodes = list(walk(app))
         for depth, node, role in nodes:
             print("  " * depth + describe(node))
+        if frame.getRole() != pyatspi.ROLE_FRAME:
+            failures.append(f"the window is a {frame.getRoleName()!r}, expected a frame")
 
         def named(name, role):
             return [n for _, n, r in nodes if n.name == name and r == role]

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
+#include "window/qt/accessible_roles.h"
 #include "window/qt/desktop_identity.h"
-#include "window/qt/error_box_accessibility.h"
 #include "window/qt/form_font.h"
 #include "window/qt/qt_translations.h"
 
@@ -12,7 +12,7 @@ namespace tamvelo {
 void SetUpApplication(QApplication& application) {
   LoadQtTranslations(application);
   SetUpDesktopIdentity();
-  InstallErrorBoxAccessibility();
+  InstallAccessibleRoles();
   SetUpFonts();
 }
 
