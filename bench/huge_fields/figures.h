@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <string>
 
 // What the huge-field benchmarks of both windows share: the texts they put into Edit1, one clock,
@@ -73,6 +75,32 @@ inline void PrintRow(const Kind& kind, std::size_t size, const Figures& f,
   std::printf("%-15s %10zu %8.3f %9.3f %6s %11s %9.1f %12.1f %9.1f\n", kind.name, size, f.fill,
               f.answer, growth, focusOut, MiB(f.fieldBytes), MiB(f.programBytes), ownPerChar);
   std::fflush(stdout);
+}
+
+// Measures every size of every kind, or of the kind numbered `onlyKind` alone when it is 0 or
+// more, and prints a row per case. `measure(kind, size)` gives the case's figures, or none when
+// the window did not answer as expected; `leaveOut(kind, size, previous)` tells whether to pass
+// over a size after the kind's previous one. Returns the program's exit code.
+template <class Measure, class LeaveOut>
+int RunCases(int onlyKind, Measure measure, LeaveOut leaveOut) {
+  if (onlyKind <= 0) PrintHeader();
+  for (int k = 0; k < static_cast<int>(std::size(kKinds)); ++k) {
+    if (onlyKind >= 0 && k != onlyKind) continue;
+    const Kind& kind = kKinds[static_cast<std::size_t>(k)];
+    std::optional<Figures> previous;
+    for (const std::size_t size : kSizes) {
+      if (leaveOut(kind, size, previous)) continue;
+      const std::optional<Figures> figures = measure(kind, size);
+      if (!figures) {
+        std::fprintf(stderr, "%s, %zu characters: the window did not answer as expected\n",
+                     kind.name, size);
+        return 1;
+      }
+      PrintRow(kind, size, *figures, previous ? &*previous : nullptr);
+      previous = figures;
+    }
+  }
+  return 0;
 }
 
 }  // namespace tamvelo::bench

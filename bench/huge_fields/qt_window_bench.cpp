@@ -134,24 +134,15 @@ int main(int argc, char* argv[]) {
   tamvelo::SetUpApplication(application);
   const int onlyKind = argc > 1 ? std::atoi(argv[1]) : -1;
   const std::size_t onlySize = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 0;
-  if (onlyKind <= 0) tamvelo::bench::PrintHeader();
-  for (int k = 0; k < static_cast<int>(std::size(tamvelo::bench::kKinds)); ++k) {
-    if (onlyKind >= 0 && k != onlyKind) continue;
-    const Kind& kind = tamvelo::bench::kKinds[static_cast<std::size_t>(k)];
-    std::optional<Figures> previous;
-    for (const std::size_t size : tamvelo::bench::kSizes) {
-      if (onlySize != 0 && size != onlySize) continue;
-      const QString text = QString::fromStdString(tamvelo::bench::FieldText(kind, size));
-      std::optional<Figures> figures = MeasureProgram(text, kind.endsInBox);
-      if (!figures) {
-        std::fprintf(stderr, "%s, %zu characters: the window did not answer as expected\n",
-                     kind.name, size);
-        return 1;
-      }
-      MeasureBareLineEdit(text, *figures);
-      tamvelo::bench::PrintRow(kind, size, *figures, previous ? &*previous : nullptr);
-      previous = figures;
-    }
-  }
-  return 0;
+  return tamvelo::bench::RunCases(
+      onlyKind,
+      [](const Kind& kind, std::size_t size) {
+        const QString text = QString::fromStdString(tamvelo::bench::FieldText(kind, size));
+        std::optional<Figures> figures = MeasureProgram(text, kind.endsInBox);
+        if (figures) MeasureBareLineEdit(text, *figures);
+        return figures;
+      },
+      [onlySize](const Kind&, std::size_t size, const std::optional<Figures>&) {
+        return onlySize != 0 && size != onlySize;
+      });
 }

@@ -131,29 +131,19 @@ int main(int argc, char* argv[]) {
   const double limit = argc > 1 ? std::atof(argv[1]) : 10.0;
   const int onlyKind = argc > 2 ? std::atoi(argv[2]) : -1;
   const double start = PeakWorkingSet();
-  if (onlyKind <= 0) tamvelo::bench::PrintHeader();
-  for (int k = 0; k < static_cast<int>(std::size(tamvelo::bench::kKinds)); ++k) {
-    if (onlyKind >= 0 && k != onlyKind) continue;
-    const Kind& kind = tamvelo::bench::kKinds[static_cast<std::size_t>(k)];
-    std::optional<Figures> previous;
-    for (const std::size_t size : tamvelo::bench::kSizes) {
-      if (previous && previous->fill > limit) {
+  return tamvelo::bench::RunCases(
+      onlyKind,
+      [start](const Kind& kind, std::size_t size) {
+        const std::wstring text = tamvelo::win32::Widen(tamvelo::bench::FieldText(kind, size));
+        const double fieldBytes = BareEditBytes(text, start);
+        std::optional<Figures> figures = MeasureProgram(text, kind.endsInBox, start);
+        if (figures) figures->fieldBytes = fieldBytes;
+        return figures;
+      },
+      [limit](const Kind& kind, std::size_t size, const std::optional<Figures>& previous) {
+        if (!previous || previous->fill <= limit) return false;
         std::printf("%-15s %10zu left out: filling the previous size took %.1f s\n", kind.name,
                     size, previous->fill);
-        continue;
-      }
-      const std::wstring text = tamvelo::win32::Widen(tamvelo::bench::FieldText(kind, size));
-      const double fieldBytes = BareEditBytes(text, start);
-      std::optional<Figures> figures = MeasureProgram(text, kind.endsInBox, start);
-      if (!figures) {
-        std::fprintf(stderr, "%s, %zu characters: the window did not answer as expected\n",
-                     kind.name, size);
-        return 1;
-      }
-      figures->fieldBytes = fieldBytes;
-      tamvelo::bench::PrintRow(kind, size, *figures, previous ? &*previous : nullptr);
-      previous = figures;
-    }
-  }
-  return 0;
+        return true;
+      });
 }

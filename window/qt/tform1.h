@@ -16,11 +16,13 @@ class TForm1 final : public QWidget, public WindowOperations {
  public:
   TForm1();
 
+  // The window operations: the output area is the plain text edit `_out`, and the fields are the
+  // line edits of the layout's names.
+  void EmptyOutput() override;
+  void AppendOutputLine(std::string_view line) override;
   FieldRef FindField(std::string_view name) override;
   std::string GetText(FieldRef field) override;
   void SetText(FieldRef field, std::string_view text) override;
-  void EmptyOutput() override;
-  void AppendOutputLine(std::string_view line) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
