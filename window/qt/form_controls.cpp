@@ -71,18 +71,15 @@ void FitLabel(QLabel& label) {
 }
 
 // Tab chain: the form's own controls in their order, each group box standing for its children.
+// The layout lists the focusable controls of each parent in tab order, as it checks when it
+// compiles.
 void AppendTabChain(const std::map<std::string_view, std::vector<const Control*>>& byParent,
                     const std::map<std::string_view, QWidget*>& widgets, std::string_view parent,
                     std::vector<QWidget*>& chain) {
   const auto children = byParent.find(parent);
   if (children == byParent.end()) return;
-  std::vector<const Control*> ordered;
   for (const Control* c : children->second) {
-    if (c->tabOrder >= 0) ordered.push_back(c);
-  }
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
-  for (const Control* c : ordered) {
+    if (c->tabOrder < 0) continue;
     if (c->cls == ControlClass::TGroupBox) {
       AppendTabChain(byParent, widgets, c->name, chain);
     } else {
