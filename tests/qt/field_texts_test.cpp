@@ -24,9 +24,6 @@ using tamvelo::ToQString;
 
 namespace {
 
-const QStringList kAllOnesListing{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1",
-                                  "III:1x + 1y + 1z = 1", "Fehler beim berechnen"};
-
 // How a paste reaches a field.
 enum class PasteWay { CtrlV, ShiftInsert, ContextMenu, MiddleButton };
 
@@ -68,14 +65,14 @@ class FieldTextsTest : public QObject {
     QCOMPARE(title, QStringLiteral("tamvelo_qt_field_texts_tests"));
     QVERIFY(errorIcon);
     QCOMPARE(Field("Edit10")->text(), QStringLiteral("1-2"));
-    QCOMPARE(OutputLines(), kAllOnesListing);
+    QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 
   void a_megabyte_field_shows_its_ends_and_ctrl_c_copies_all_of_the_report() {
     Click("Button1");
     const QString huge(1'000'000, u'9');
     Field("Edit5")->setText(huge);
-    const QStringList fields = FieldTexts();
+    const QStringList fields = FieldTexts(*form_);
     QString shown, copied;
     QSize boxSize;
     bool unchangedWhileShown = false;
@@ -84,7 +81,7 @@ class FieldTextsTest : public QObject {
       QVERIFY(box != nullptr);
       shown = box->text();
       boxSize = box->frameGeometry().size();
-      unchangedWhileShown = FieldTexts() == fields && OutputLines() == kAllOnesListing;
+      unchangedWhileShown = FieldTexts(*form_) == fields && OutputLines(*form_) == kAllOnesListing;
       QGuiApplication::clipboard()->clear();
       QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
       copied = QGuiApplication::clipboard()->text();
@@ -100,8 +97,8 @@ class FieldTextsTest : public QObject {
     QCOMPARE(copied.size(), 1 + huge.size() + end.size());
     QVERIFY(copied == "'" + huge + end);
     QVERIFY(unchangedWhileShown);
-    QVERIFY(FieldTexts() == fields);
-    QCOMPARE(OutputLines(), kAllOnesListing);
+    QVERIFY(FieldTexts(*form_) == fields);
+    QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 
   void a_paste_keeps_the_first_line_data() {
@@ -158,7 +155,7 @@ class FieldTextsTest : public QObject {
     Field("Edit1")->selectAll();
     QTest::keyClick(Field("Edit1"), Qt::Key_V, Qt::ControlModifier);
     Click("Button1");
-    QCOMPARE(OutputLines().first(), QStringLiteral("I:5x + 1y + 1z = 1"));
+    QCOMPARE(OutputLines(*form_).first(), QStringLiteral("I:5x + 1y + 1z = 1"));
   }
 
   void a_text_set_or_typed_keeps_its_line_breaks() {
@@ -172,16 +169,6 @@ class FieldTextsTest : public QObject {
   QLineEdit* Field(const char* name) { return form_->findChild<QLineEdit*>(name); }
   void Click(const char* name) {
     QTest::mouseClick(form_->findChild<QPushButton*>(name), Qt::LeftButton);
-  }
-
-  QStringList FieldTexts() {
-    QStringList texts;
-    for (int n = 1; n <= 12; ++n)
-      texts << Field(qPrintable(QStringLiteral("Edit%1").arg(n)))->text();
-    return texts;
-  }
-  QStringList OutputLines() {
-    return form_->findChild<QPlainTextEdit*>("_out")->toPlainText().split(u'\n');
   }
 
   // Opens the field's context menu as the menu key does and chooses its paste entry.

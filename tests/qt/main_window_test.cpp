@@ -47,9 +47,6 @@ QString ShownText(QWidget* w) {
   return {};
 }
 
-const QStringList kAllOnesListing{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1",
-                                  "III:1x + 1y + 1z = 1", "Fehler beim berechnen"};
-
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -152,10 +149,10 @@ class MainWindowTest : public QObject {
 
   void opens_with_ones_and_focus_on_calculate_so_space_calculates() {
     QCOMPARE(QApplication::focusWidget()->objectName(), ToQString(tamvelo::designed::kFirstFocus));
-    QCOMPARE(FieldTexts(), QStringList(12, QStringLiteral("1")));
+    QCOMPARE(FieldTexts(*form_), QStringList(12, QStringLiteral("1")));
     QVERIFY(Output().isEmpty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(OutputLines(), kAllOnesListing);
+    QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 
   void tab_runs_through_the_fields_row_by_row_and_round_again() {
@@ -178,14 +175,14 @@ class MainWindowTest : public QObject {
         {"Edit9", "2"}, {"Edit8", "1"}, {"Edit7", "1"}, {"Edit12", "7"}};
     for (const auto& [name, text] : texts) Type(name, text);
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-    QCOMPARE(OutputLines(), (QStringList{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14",
-                                         "III:2x + 1y + 1z = 7", "|L = {(1/2/3)}"}));
+    QCOMPARE(OutputLines(*form_), (QStringList{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14",
+                                               "III:2x + 1y + 1z = 7", "|L = {(1/2/3)}"}));
   }
 
   void calculating_twice_keeps_four_lines() {
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-    QCOMPARE(OutputLines(), kAllOnesListing);
+    QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 
   void reset_puts_ones_back_and_keeps_the_listing() {
@@ -193,8 +190,8 @@ class MainWindowTest : public QObject {
     Type("Edit7", "abc");
     Type("Edit1", "5");
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
-    QCOMPARE(FieldTexts(), QStringList(12, QStringLiteral("1")));
-    QCOMPARE(OutputLines(), kAllOnesListing);
+    QCOMPARE(FieldTexts(*form_), QStringList(12, QStringLiteral("1")));
+    QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 
   void enter_in_a_field_runs_nothing() {
@@ -206,7 +203,7 @@ class MainWindowTest : public QObject {
 
   void enter_on_a_focused_button_presses_it() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(OutputLines(), kAllOnesListing);
+    QCOMPARE(OutputLines(*form_), kAllOnesListing);
     Type("Edit3", "7");
     Button("Button2")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
@@ -225,16 +222,7 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(edit, QString::fromUtf8(text));
   }
 
-  QStringList FieldTexts() {
-    QStringList texts;
-    for (const auto& field : tamvelo::designed::kFields) {
-      texts << form_->findChild<QLineEdit*>(ToQString(field.name))->text();
-    }
-    return texts;
-  }
-
   QString Output() { return form_->findChild<QPlainTextEdit*>("_out")->toPlainText(); }
-  QStringList OutputLines() { return Output().split(u'\n'); }
 
   std::unique_ptr<ModalDialogWatch> watch_;
   std::unique_ptr<tamvelo::TForm1> form_;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
 #include <QTest>
 #include <memory>
 
 #include "modal_dialog_watch.h"
+#include "tests/support/designed_layout.h"
 #include "window/qt/tform1.h"
+#include "window/qt/utf8_text.h"
 
 // The start and end of every GUI test: a fresh main window, shown and active, and a watch on modal
 // dialogs, so that a dialog the test did not expect fails it instead of hanging it.
@@ -25,4 +30,21 @@ inline void CloseShownForm(std::unique_ptr<ModalDialogWatch>& watch,
   watch.reset();
   QVERIFY2(!unexpected, "an unexpected modal dialog appeared");
   QVERIFY2(met, "the expected dialog did not appear");
+}
+
+// The listing of the fields as the window opens with them.
+inline const QStringList kAllOnesListing{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1",
+                                         "III:1x + 1y + 1z = 1", "Fehler beim berechnen"};
+
+// The texts of the twelve fields, in the designed tab order.
+inline QStringList FieldTexts(const tamvelo::TForm1& form) {
+  QStringList texts;
+  for (const auto& field : tamvelo::designed::kFields) {
+    texts << form.findChild<QLineEdit*>(tamvelo::ToQString(field.name))->text();
+  }
+  return texts;
+}
+
+inline QStringList OutputLines(const tamvelo::TForm1& form) {
+  return form.findChild<QPlainTextEdit*>("_out")->toPlainText().split(u'\n');
 }
