@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "window/title/platform_lower_case.h"
-
 namespace tamvelo {
 namespace {
 
@@ -25,8 +23,7 @@ constexpr const char* kPosix = "/";
 class ApplicationTitleFrom : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(ApplicationTitleFrom, follows_the_file_name) {
-  EXPECT_EQ(ApplicationTitle(GetParam().path, GetParam().folderSeparators, &PlatformLowerCase),
-            GetParam().title);
+  EXPECT_EQ(ApplicationTitle(GetParam().path, GetParam().folderSeparators), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(

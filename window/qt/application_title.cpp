@@ -15,7 +15,7 @@ std::string PlatformLowerCase(std::string_view utf8) {
 QString ApplicationTitle(const QString& executablePath) {
   // Qt writes "/" between folders on every platform.
   const std::string path = QDir::fromNativeSeparators(executablePath).toStdString();
-  return QString::fromStdString(ApplicationTitle(path, "/", &PlatformLowerCase));
+  return QString::fromStdString(ApplicationTitle(path, "/"));
 }
 
 }  // namespace tamvelo

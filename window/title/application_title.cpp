@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "window/title/platform_lower_case.h"
+
 namespace tamvelo {
 
 namespace {
@@ -17,8 +19,7 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators,
-                             LowerCaseMapping lowerCase) {
+std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators) {
   std::string_view name = executablePath;
   if (const auto separator = name.find_last_of(folderSeparators);
       separator != std::string_view::npos) {
@@ -29,7 +30,7 @@ std::string ApplicationTitle(std::string_view executablePath, std::string_view f
   // The first character is a code point, not a byte: "Ärger" keeps its "Ä" whole.
   const std::size_t first =
       std::min(SequenceLength(static_cast<unsigned char>(name.front())), name.size());
-  return std::string(name.substr(0, first)) + lowerCase(name.substr(first));
+  return std::string(name.substr(0, first)) + PlatformLowerCase(name.substr(first));
 }
 
 }  // namespace tamvelo

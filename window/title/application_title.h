@@ -5,14 +5,10 @@
 
 namespace tamvelo {
 
-// The platform's own mapping to lower case, on UTF-8 text. Windows and Qt map letters beyond
-// ASCII differently in places, and a title must read as the platform would have written it.
-using LowerCaseMapping = std::string (*)(std::string_view utf8);
-
 // The title a program without a title of its own shows in its message boxes: the executable's file
 // name without folder (any of `folderSeparators` ends one) and without anything from its first "."
-// on, its first character unchanged and the rest in lower case ("ReCHNER.EXE" gives "Rechner").
-std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators,
-                             LowerCaseMapping lowerCase);
+// on, its first character unchanged and the rest in lower case ("ReCHNER.EXE" gives "Rechner"),
+// by the platform's own mapping (PlatformLowerCase).
+std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators);
 
 }  // namespace tamvelo

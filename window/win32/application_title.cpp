@@ -39,7 +39,7 @@ std::wstring ExecutablePath() {
 
 std::wstring ApplicationTitle() {
   // Windows takes both "\" and "/" between folders.
-  return Widen(tamvelo::ApplicationTitle(Narrow(ExecutablePath()), "\\/", &PlatformLowerCase));
+  return Widen(tamvelo::ApplicationTitle(Narrow(ExecutablePath()), "\\/"));
 }
 
 }  // namespace tamvelo::win32
