@@ -25,6 +25,10 @@ echo "icon sizes: $icon_sizes"
 [ "$class" = 'WM_CLASS(STRING) = "tamvelo", "org.tamvelo.Tamvelo"' ] || failure="wrong WM_CLASS"
 [ "$icon_sizes" = "16x16 32x32 48x48 64x64 128x128 " ] || failure="$failure; wrong icon sizes"
 
-"$close_window" Tamvelo 30 || failure="$failure; window not closed"
-wait "$pid" || failure="$failure; exit code not 0"
+if "$close_window" Tamvelo 30; then
+  wait "$pid" || failure="$failure; exit code not 0"
+else
+  failure="$failure; window not closed"
+  kill "$pid" 2>/dev/null
+fi
 [ -z "$failure" ] || { echo "FAIL:$failure"; exit 1; }

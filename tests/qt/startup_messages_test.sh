@@ -10,10 +10,11 @@ trap 'rm -rf "$work"' EXIT
 
 # A Qt installation without the Wayland plugin: the program beside a qt.conf whose plugin folder
 # holds only the X11 plugin.
-platforms=$(dirname "$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' | head -n 1)")
+xcb_plugin=$(find /usr/lib -path '*/qt6/plugins/platforms/libqxcb.so' | head -n 1)
+[ -n "$xcb_plugin" ] || { echo "Qt's X11 plugin libqxcb.so is not installed"; exit 1; }
 mkdir -p "$work/bin" "$work/plugins/platforms"
 cp "$program" "$work/bin/tamvelo"
-ln -s "$platforms/libqxcb.so" "$work/plugins/platforms/"
+ln -s "$xcb_plugin" "$work/plugins/platforms/"
 printf '[Paths]\nPlugins = %s\n' "$work/plugins" >"$work/bin/qt.conf"
 
 failures=0
