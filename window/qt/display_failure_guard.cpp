@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "window/qt/platform_failure_text.h"
@@ -23,8 +25,10 @@ struct HeldMessage {
 };
 
 // Qt's message handler is a plain function pointer, so its state has to live here; only one guard
-// exists, around the application's construction.
+// exists, around the application's construction. Qt calls the handler on any thread, and a
+// platform plugin may start threads of its own while it loads.
 QtMessageHandler previousHandler = nullptr;
+std::mutex heldMessagesLock;
 std::vector<HeldMessage> heldMessages;
 // Standard error as it was, while it points into `heldOutput`, a file in memory: the Wayland
 // library writes its complaints there directly.
@@ -52,6 +56,7 @@ void PassOnHeldOutput() {
 }
 
 void HandleStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::lock_guard lock(heldMessagesLock);
   if (type == QtFatalMsg) {
     QStringList messages;
     for (const HeldMessage& m : heldMessages) messages << m.text;
@@ -84,7 +89,12 @@ DisplayFailureGuard::~DisplayFailureGuard() {
   RestoreStandardError();
   PassOnHeldOutput();
   qInstallMessageHandler(previousHandler);
-  for (const HeldMessage& m : heldMessages) {
+  std::vector<HeldMessage> held;
+  {
+    const std::lock_guard lock(heldMessagesLock);
+    held = std::exchange(heldMessages, {});
+  }
+  for (const HeldMessage& m : held) {
     const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
     if (previousHandler != nullptr) {
       previousHandler(m.type, context, m.text);
@@ -92,7 +102,6 @@ DisplayFailureGuard::~DisplayFailureGuard() {
       qt_message_output(m.type, context, m.text);
     }
   }
-  heldMessages.clear();
 }
 
 }  // namespace tamvelo
