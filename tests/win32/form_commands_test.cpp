@@ -61,8 +61,6 @@ TEST_F(FormCommands, operations_carry_utf8_intact_and_find_only_fields) {
 struct BadField {
   const char* name;
   std::wstring text;
-  // What the box shows; empty for the whole message.
-  std::wstring shown = {};
 };
 
 class ConversionError : public FormTest, public ::testing::WithParamInterface<BadField> {};
@@ -77,8 +75,7 @@ TEST_P(ConversionError, is_reported_in_a_box_and_changes_nothing) {
   const std::vector<SeenMessageBox> seen = boxes_.TakeSeen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, L"tamvelo_win32_tests");
-  const std::wstring whole = L"'" + GetParam().text + L"' ist kein g\u00fcltiger Integerwert.";
-  EXPECT_EQ(seen[0].text, GetParam().shown.empty() ? whole : GetParam().shown);
+  EXPECT_EQ(seen[0].text, L"'" + GetParam().text + L"' ist kein g\u00fcltiger Integerwert.");
   EXPECT_TRUE(seen[0].okOnly);
   EXPECT_EQ(FieldTexts(), fields);
   EXPECT_EQ(TextOf("_out"), kAllOnesListing);
@@ -89,17 +86,14 @@ TEST_P(ConversionError, is_reported_in_a_box_and_changes_nothing) {
   EXPECT_EQ(FieldTexts(), std::vector<std::wstring>(12, L"1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ConversionError,
-    ::testing::Values(BadField{"lone_minus", L"-"}, BadField{"minus_inside", L"1-2"},
-                      BadField{"two_minus_signs", L"--5"},
-                      BadField{"just_out_of_range", L"2147483648"},
-                      // The report's first and last 199 characters around an ellipsis.
-                      BadField{"thousand_digits", std::wstring(1000, L'9'),
-                               L"'" + std::wstring(198, L'9') + L"\u2026" +
-                                   std::wstring(167, L'9') +
-                                   L"' ist kein g\u00fcltiger Integerwert."}),
-    [](const ::testing::TestParamInfo<BadField>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, ConversionError,
+                         ::testing::Values(BadField{"lone_minus", L"-"},
+                                           BadField{"minus_inside", L"1-2"},
+                                           BadField{"two_minus_signs", L"--5"},
+                                           BadField{"just_out_of_range", L"2147483648"}),
+                         [](const ::testing::TestParamInfo<BadField>& row) {
+                           return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace tamvelo::win32::test

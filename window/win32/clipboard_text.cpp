@@ -40,16 +40,35 @@ class GlobalText {
   HGLOBAL memory_;
 };
 
+// A global memory block, locked for as long as this lives; Data() is null when it cannot be.
+class GlobalLockScope {
+ public:
+  explicit GlobalLockScope(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
+  ~GlobalLockScope() {
+    if (data_ != nullptr) GlobalUnlock(memory_);
+  }
+  GlobalLockScope(const GlobalLockScope&) = delete;
+  GlobalLockScope& operator=(const GlobalLockScope&) = delete;
+
+  void* Data() const { return data_; }
+
+ private:
+  HGLOBAL memory_;
+  void* data_;
+};
+
 }  // namespace
 
 bool PutOnClipboard(HWND owner, std::wstring_view text) {
   GlobalText memory((text.size() + 1) * sizeof(wchar_t));
   if (memory.Get() == nullptr) return false;
-  auto* target = static_cast<wchar_t*>(GlobalLock(memory.Get()));
-  if (target == nullptr) return false;
-  std::copy(text.begin(), text.end(), target);
-  target[text.size()] = L'\0';
-  GlobalUnlock(memory.Get());
+  {
+    const GlobalLockScope lock(memory.Get());
+    auto* target = static_cast<wchar_t*>(lock.Data());
+    if (target == nullptr) return false;
+    std::copy(text.begin(), text.end(), target);
+    target[text.size()] = L'\0';
+  }
 
   const OpenClipboardScope clipboard(owner);
   if (!clipboard.IsOpen() || !EmptyClipboard()) return false;
@@ -63,19 +82,12 @@ std::optional<std::wstring> ClipboardText(HWND owner) {
   if (!clipboard.IsOpen()) return std::nullopt;
   const HANDLE data = GetClipboardData(CF_UNICODETEXT);
   if (data == nullptr) return std::nullopt;
-  const auto* text = static_cast<const wchar_t*>(GlobalLock(data));
+  const GlobalLockScope lock(data);
+  const auto* text = static_cast<const wchar_t*>(lock.Data());
   if (text == nullptr) return std::nullopt;
   // Another program's block may lack its terminator: read no further than the block goes.
   const std::size_t capacity = GlobalSize(data) / sizeof(wchar_t);
-  std::optional<std::wstring> copy;
-  try {
-    copy.emplace(text, wcsnlen(text, capacity));
-  } catch (...) {
-    GlobalUnlock(data);
-    throw;
-  }
-  GlobalUnlock(data);
-  return copy;
+  return std::wstring(text, wcsnlen(text, capacity));
 }
 
 }  // namespace tamvelo::win32

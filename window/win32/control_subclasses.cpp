@@ -65,7 +65,6 @@ bool IsPaste(UINT message, WPARAM wParam) {
 LRESULT CALLBACK FirstLinePasteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR id, DWORD_PTR) {
   if (IsPaste(message, wParam)) {
-    if ((GetWindowLongW(hwnd, GWL_STYLE) & ES_READONLY) != 0) return 0;
     // No exception may unwind through the control's caller; a paste that finds no memory fails
     // audibly, as the control's own does.
     try {

@@ -12,8 +12,9 @@ namespace tamvelo::win32 {
 
 namespace {
 
-// The whole report of the box up on this thread. A message hook gets no context of its own.
-thread_local const std::wstring* tWholeReport = nullptr;
+// The whole report of the box up on this thread, in UTF-8: widened only when it is copied. A
+// message hook gets no context of its own.
+thread_local const std::string* tWholeReport = nullptr;
 
 bool IsCopyKey(const MSG& message) {
   return message.message == WM_KEYDOWN && (message.wParam == 'C' || message.wParam == VK_INSERT) &&
@@ -24,9 +25,13 @@ bool IsCopyKey(const MSG& message) {
 LRESULT CALLBACK CopyWholeReport(int code, WPARAM wParam, LPARAM lParam) {
   const auto* message = reinterpret_cast<const MSG*>(lParam);
   if (code == MSGF_DIALOGBOX && tWholeReport != nullptr && IsCopyKey(*message)) {
-    if (!PutOnClipboard(GetAncestor(message->hwnd, GA_ROOT), *tWholeReport)) {
-      MessageBeep(MB_ICONERROR);
+    // No exception may leave a hook; a copy that finds no memory fails audibly.
+    bool copied = false;
+    try {
+      copied = PutOnClipboard(GetAncestor(message->hwnd, GA_ROOT), Widen(*tWholeReport));
+    } catch (...) {
     }
+    if (!copied) MessageBeep(MB_ICONERROR);
     return TRUE;
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -36,7 +41,7 @@ LRESULT CALLBACK CopyWholeReport(int code, WPARAM wParam, LPARAM lParam) {
 // the box would copy the shortened text it shows.
 class WholeReportCopy {
  public:
-  explicit WholeReportCopy(const std::wstring& report)
+  explicit WholeReportCopy(const std::string& report)
       : previous_(std::exchange(tWholeReport, &report)),
         hook_(SetWindowsHookExW(WH_MSGFILTER, CopyWholeReport, nullptr, GetCurrentThreadId())) {}
   ~WholeReportCopy() {
@@ -47,7 +52,7 @@ class WholeReportCopy {
   WholeReportCopy& operator=(const WholeReportCopy&) = delete;
 
  private:
-  const std::wstring* previous_;
+  const std::string* previous_;
   HHOOK hook_;
 };
 
@@ -55,10 +60,9 @@ class WholeReportCopy {
 
 void ReportError(HWND owner, const std::exception_ptr& error) {
   const std::string report = ErrorReportText(error);
-  const std::wstring whole = Widen(report);
   const std::wstring shown = Widen(ShownReportText(report));
   const std::wstring title = ApplicationTitle();
-  const WholeReportCopy copy(whole);
+  const WholeReportCopy copy(report);
   MessageBoxW(owner, shown.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }
 
