@@ -11,15 +11,15 @@
 // After windows.h, which it needs.
 #include <psapi.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "bench/huge_fields/figures.h"
+#include "tests/win32/support/message_box_watcher.h"
 #include "window/win32/form1.h"
 #include "window/win32/message_loop.h"
 #include "window/win32/utf8_text.h"
@@ -31,6 +31,8 @@ using tamvelo::bench::Figures;
 using tamvelo::bench::Kind;
 using tamvelo::bench::Seconds;
 using tamvelo::win32::Form1;
+using tamvelo::win32::test::MessageBoxWatcher;
+using tamvelo::win32::test::SeenMessageBox;
 
 double PeakWorkingSet() {
   PROCESS_MEMORY_COUNTERS counters{};
@@ -38,52 +40,6 @@ double PeakWorkingSet() {
   GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
   return static_cast<double>(counters.PeakWorkingSetSize);
 }
-
-BOOL CALLBACK FindDialog(HWND hwnd, LPARAM found) {
-  wchar_t className[16] = {};
-  GetClassNameW(hwnd, className, 16);
-  if (IsWindowVisible(hwnd) && std::wstring_view(className) == L"#32770") {
-    *reinterpret_cast<HWND*>(found) = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// Waits on a thread of its own for a message box of `thread`, notes when it is shown and closes it.
-class BoxCloser {
- public:
-  explicit BoxCloser(DWORD thread)
-      : watcher_([this, thread] {
-          while (!stop_) {
-            HWND box = nullptr;
-            EnumThreadWindows(thread, FindDialog, reinterpret_cast<LPARAM>(&box));
-            if (box == nullptr) {
-              Sleep(1);
-              continue;
-            }
-            shownAt_ = Clock::now();
-            seen_ = true;
-            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-            while (!stop_ && IsWindow(box)) Sleep(1);
-          }
-        }) {}
-  ~BoxCloser() {
-    stop_ = true;
-    watcher_.join();
-  }
-  BoxCloser(const BoxCloser&) = delete;
-  BoxCloser& operator=(const BoxCloser&) = delete;
-
-  bool Seen() const { return seen_; }
-  Clock::time_point ShownAt() const { return shownAt_; }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> seen_{false};
-  Clock::time_point shownAt_{};
-  std::thread watcher_;
-};
 
 double BareEditBytes(const std::wstring& text, double start) {
   const HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
@@ -107,15 +63,16 @@ std::optional<Figures> MeasureProgram(const std::wstring& text, bool expectBox, 
   DispatchQueuedMessages(form);
   figures.fill = Seconds(Clock::now() - filling);
 
-  std::optional<BoxCloser> boxes;
-  boxes.emplace(GetCurrentThreadId());
+  std::optional<MessageBoxWatcher> boxes;
+  boxes.emplace(GetCurrentProcessId(), 1);
   const Clock::time_point clicked = Clock::now();
   PostMessageW(form.Control("Button1"), BM_CLICK, 0, 0);
   DispatchQueuedMessages(form);
   const Clock::time_point listed = Clock::now();
-  const bool sawBox = boxes->Seen();
-  const Clock::time_point answered = sawBox ? boxes->ShownAt() : listed;
+  const std::vector<SeenMessageBox> seen = boxes->TakeSeen();
   boxes.reset();
+  const bool sawBox = !seen.empty();
+  const Clock::time_point answered = sawBox ? seen.front().shownAt : listed;
   figures.answer = Seconds(answered - clicked);
   figures.programBytes = PeakWorkingSet() - start;
   const bool hasListing = GetWindowTextLengthW(form.Control("_out")) > 0;

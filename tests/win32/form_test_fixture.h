@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/win32/message_box_watcher.h"
+#include "tests/win32/support/message_box_watcher.h"
 #include "window/win32/form1.h"
 
 namespace tamvelo::win32::test {

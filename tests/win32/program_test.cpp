@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "tests/win32/message_box_watcher.h"
-#include "tests/win32/top_level_window.h"
+#include "tests/win32/support/message_box_watcher.h"
+#include "tests/win32/support/top_level_window.h"
 #include "window/win32/control_classes.h"
 #include "window/win32/layout_index.h"
 #include "window/win32/window_text.h"

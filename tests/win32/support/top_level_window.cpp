@@ -1,4 +1,4 @@
-#include "tests/win32/top_level_window.h"
+#include "tests/win32/support/top_level_window.h"
 
 namespace tamvelo::win32::test {
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +17,8 @@ struct SeenMessageBox {
   std::wstring text;
   // Whether OK was its only button.
   bool okOnly = false;
+  // When the watch first saw it.
+  std::chrono::steady_clock::time_point shownAt{};
 };
 
 // Watches, from a thread of its own, for message boxes of one process and closes each with OK,
@@ -23,7 +26,8 @@ struct SeenMessageBox {
 // on any box it did not expect.
 class MessageBoxWatcher {
  public:
-  explicit MessageBoxWatcher(DWORD processId = GetCurrentProcessId());
+  // Looks for a box every `pollMs` milliseconds.
+  explicit MessageBoxWatcher(DWORD processId = GetCurrentProcessId(), DWORD pollMs = 20);
   ~MessageBoxWatcher();
   MessageBoxWatcher(const MessageBoxWatcher&) = delete;
   MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -43,6 +47,7 @@ class MessageBoxWatcher {
   void Watch();
 
   DWORD processId_;
+  DWORD pollMs_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> pressCopy_{false};
   std::mutex mutex_;

@@ -1,9 +1,9 @@
-#include "tests/win32/message_box_watcher.h"
+#include "tests/win32/support/message_box_watcher.h"
 
 #include <chrono>
 #include <utility>
 
-#include "tests/win32/top_level_window.h"
+#include "tests/win32/support/top_level_window.h"
 #include "window/win32/window_text.h"
 
 namespace tamvelo::win32::test {
@@ -17,8 +17,8 @@ constexpr int kMessageTextId = 0xFFFF;
 
 }  // namespace
 
-MessageBoxWatcher::MessageBoxWatcher(DWORD processId)
-    : processId_(processId), thread_([this] { Watch(); }) {}
+MessageBoxWatcher::MessageBoxWatcher(DWORD processId, DWORD pollMs)
+    : processId_(processId), pollMs_(pollMs), thread_([this] { Watch(); }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() {
   stop_ = true;
@@ -46,10 +46,11 @@ void MessageBoxWatcher::Watch() {
   while (!stop_) {
     const HWND found = FindVisibleTopLevelWindow(processId_, kDialogClass);
     if (found == nullptr) {
-      Sleep(20);
+      Sleep(pollMs_);
       continue;
     }
     SeenMessageBox box;
+    box.shownAt = std::chrono::steady_clock::now();
     box.caption = WindowText(found);
     box.text = WindowText(GetDlgItem(found, kMessageTextId));
     const HWND ok = GetDlgItem(found, IDOK);
@@ -65,7 +66,7 @@ void MessageBoxWatcher::Watch() {
       PostMessageW(ok, WM_KEYUP, 'C', static_cast<LPARAM>(0xC0000001u));
     }
     PostMessageW(found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
-    while (!stop_ && IsWindow(found)) Sleep(10);
+    while (!stop_ && IsWindow(found)) Sleep(pollMs_);
   }
 }
 
