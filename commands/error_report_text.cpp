@@ -1,5 +1,7 @@
 #include "commands/error_report_text.h"
 
+#include "commands/utf8_characters.h"
+
 namespace tamvelo {
 
 namespace {
@@ -9,27 +11,6 @@ namespace {
 constexpr std::size_t kKeptAtEachEnd = (kLongestShownReport - 1) / 2;
 
 constexpr std::string_view kEllipsis = "\u2026";
-
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
-
-// The byte offset after the first `count` characters of `text`, or text.size() if it has no more.
-std::size_t AfterLeadingCharacters(std::string_view text, std::size_t count) {
-  std::size_t offset = 0;
-  for (std::size_t seen = 0; offset < text.size(); ++offset) {
-    if (StartsCharacter(text[offset]) && seen++ == count) break;
-  }
-  return offset;
-}
-
-// The byte offset where the last `count` characters of `text` begin.
-std::size_t BeforeTrailingCharacters(std::string_view text, std::size_t count) {
-  std::size_t offset = text.size();
-  for (std::size_t seen = 0; offset > 0 && seen < count;) {
-    --offset;
-    if (StartsCharacter(text[offset])) ++seen;
-  }
-  return offset;
-}
 
 // Sized once: a message may carry a pasted megabyte, and appending the stop must not double it.
 std::string WithFullStop(std::string_view message) {

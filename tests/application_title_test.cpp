@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace tamvelo {
@@ -16,6 +17,7 @@ struct TitleCase {
   const char* folderSeparators;
   const char* title;
 };
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* kWindows = "\\/";
 constexpr const char* kPosix = "/";
@@ -37,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"installed_on_linux", "/usr/bin/tamvelo", kPosix, "tamvelo"},
         TitleCase{"backslash_in_a_linux_name", "/opt/Neu\\ER.bin", kPosix, "Neu\\er"},
         TitleCase{"beyond_ascii", "/opt/ÄRGER", kPosix, "Ärger"},
+        TitleCase{"first_character_of_three_bytes", "/opt/€URO", kPosix, "€uro"},
         TitleCase{"lower_case_after_the_first", "äRGER.EXE", kWindows, "ärger"},
         TitleCase{"first_character_outside_the_basic_plane", "/opt/\U0001D400BC.x", kPosix,
                   "\U0001D400bc"},

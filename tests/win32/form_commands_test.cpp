@@ -2,6 +2,7 @@
 // window operations on the real EDIT controls.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct BadField {
   const char* name;
   std::wstring text;
 };
+void PrintTo(const BadField& c, std::ostream* os) { *os << c.name; }
 
 class ConversionError : public FormTest, public ::testing::WithParamInterface<BadField> {};
 

@@ -1,6 +1,7 @@
 // The keyboard through the program's message loop and the dialog manager.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ struct KeyCase {
   WPARAM key;
   Runs runs;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyOnControl : public FormKeyboard, public ::testing::WithParamInterface<KeyCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/win32/support/message_box_watcher.h"
@@ -49,6 +50,7 @@ struct ProgramCase {
   const wchar_t* fileName;
   const wchar_t* title;
 };
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
 
 class Program : public ::testing::TestWithParam<ProgramCase> {
  protected:
