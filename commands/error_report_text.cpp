@@ -20,6 +20,26 @@ std::string WithFullStop(std::string_view message) {
   return text;
 }
 
+// Starts a new line in every run of characters that has no space or line break after
+// kLongestShownRun of them.
+std::string WithLongRunsBroken(std::string_view text) {
+  std::string broken;
+  broken.reserve(text.size() + text.size() / kLongestShownRun);
+  std::size_t run = 0;
+  while (!text.empty()) {
+    const std::string_view character = text.substr(0, AfterLeadingCharacters(text, 1));
+    text.remove_prefix(character.size());
+    if (character == " " || character == "\n") {
+      run = 0;
+    } else if (run++ == kLongestShownRun) {
+      broken.push_back('\n');
+      run = 1;
+    }
+    broken.append(character);
+  }
+  return broken;
+}
+
 }  // namespace
 
 std::string ErrorReportText(const std::exception_ptr& error) {
@@ -34,14 +54,14 @@ std::string ErrorReportText(const std::exception_ptr& error) {
 
 std::string ShownReportText(std::string_view report) {
   if (AfterLeadingCharacters(report, kLongestShownReport) == report.size()) {
-    return std::string(report);
+    return WithLongRunsBroken(report);
   }
   const std::string_view head = report.substr(0, AfterLeadingCharacters(report, kKeptAtEachEnd));
   const std::string_view tail = report.substr(BeforeTrailingCharacters(report, kKeptAtEachEnd));
-  std::string shown;
-  shown.reserve(head.size() + kEllipsis.size() + tail.size());
-  shown.append(head).append(kEllipsis).append(tail);
-  return shown;
+  std::string shortened;
+  shortened.reserve(head.size() + kEllipsis.size() + tail.size());
+  shortened.append(head).append(kEllipsis).append(tail);
+  return WithLongRunsBroken(shortened);
 }
 
 }  // namespace tamvelo

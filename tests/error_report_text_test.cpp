@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "commands/integer_text.h"
 
@@ -39,8 +42,36 @@ void PrintTo(const ShownCase& row, std::ostream* out) { *out << row.name; }
 
 class ShownReport : public ::testing::TestWithParam<ShownCase> {};
 
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
+  }
+  lines.push_back(text);
+  return lines;
+}
+
+std::size_t CharactersIn(std::string_view text) {
+  std::size_t characters = 0;
+  for (const char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return characters;
+}
+
+// The reports of this table have no line breaks of their own, so every one shown is a break of a
+// long run: joined again, the lines give the report's shortened form.
 TEST_P(ShownReport, keeps_a_short_one_whole_and_a_long_one_at_both_ends) {
-  EXPECT_EQ(ShownReportText(GetParam().report), GetParam().shown);
+  const std::string shown = ShownReportText(GetParam().report);
+  std::string joined;
+  for (const std::string_view line : LinesOf(shown)) {
+    for (std::string_view run = line; !run.empty();) {
+      const std::size_t space = std::min(run.find(' '), run.size());
+      EXPECT_LE(CharactersIn(run.substr(0, space)), kLongestShownRun) << line;
+      run.remove_prefix(std::min(space + 1, run.size()));
+    }
+    joined += line;
+  }
+  EXPECT_EQ(joined, GetParam().shown);
 }
 
 const std::string kMegabyteOfDigits(1'000'000, '9');
@@ -66,6 +97,41 @@ INSTANTIATE_TEST_SUITE_P(
                   Repeated("'", 1) + Repeated("9", 198) + "…" + Repeated("9", 167) +
                       "' ist kein gültiger Integerwert."}),
     [](const ::testing::TestParamInfo<ShownCase>& row) { return std::string(row.param.name); });
+
+struct BrokenCase {
+  const char* name;
+  std::string report;
+  std::string shown;
+};
+
+void PrintTo(const BrokenCase& row, std::ostream* out) { *out << row.name; }
+
+class ShownReportLines : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ShownReportLines, break_only_runs_without_a_space_that_are_too_long) {
+  EXPECT_EQ(ShownReportText(GetParam().report), GetParam().shown);
+}
+
+const std::string kFullRun(kLongestShownRun, '5');
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ShownReportLines,
+    ::testing::Values(
+        BrokenCase{"run_of_the_longest_length_stays", kFullRun, kFullRun},
+        BrokenCase{"one_more_character_starts_a_line", kFullRun + "6", kFullRun + "\n6"},
+        BrokenCase{"every_full_run_starts_a_line", kFullRun + kFullRun + kFullRun + "7",
+                   kFullRun + "\n" + kFullRun + "\n" + kFullRun + "\n7"},
+        BrokenCase{"a_space_starts_a_new_run", kFullRun + " " + kFullRun + "8",
+                   kFullRun + " " + kFullRun + "\n8"},
+        BrokenCase{"a_line_break_starts_a_new_run", kFullRun + "\n" + kFullRun,
+                   kFullRun + "\n" + kFullRun},
+        BrokenCase{"characters_not_bytes_are_counted", Repeated("ö", kLongestShownRun) + "😀",
+                   Repeated("ö", kLongestShownRun) + "\n😀"},
+        BrokenCase{"mistyped_number_keeps_the_words_of_the_message",
+                   "'" + Repeated("1", 100) + "' ist kein gültiger Integerwert.",
+                   "'" + Repeated("1", 47) + "\n" + Repeated("1", 48) + "\n" + Repeated("1", 5) +
+                       "' ist kein gültiger Integerwert."}),
+    [](const ::testing::TestParamInfo<BrokenCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tamvelo
