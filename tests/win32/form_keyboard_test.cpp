@@ -11,6 +11,9 @@
 namespace tamvelo::win32::test {
 namespace {
 
+const std::wstring kAllOnesListing =
+    L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\nFehler beim berechnen";
+
 class FormKeyboard : public FormTest {
  protected:
   void TearDown() override {
@@ -78,11 +81,40 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"escape_on_calculate", "Button1", VK_ESCAPE, Runs::Nothing}),
     [](const ::testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.name); });
 
+// Keys a control may hand to its parent, as a multi-line edit field hands Escape to what it takes
+// for its dialog, rather than act on them itself.
+struct HandedKeyCase {
+  const char* name;
+  const char* focus;
+  WPARAM key;
+};
+void PrintTo(const HandedKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyAnywhere : public FormKeyboard, public ::testing::WithParamInterface<HandedKeyCase> {};
+
+TEST_P(KeyAnywhere, leaves_every_control_in_place_and_calculate_working) {
+  SetFocus(Control(GetParam().focus));
+  PressKey(GetParam().key);
+  for (const layout::Control& control : designed::Controls()) {
+    EXPECT_TRUE(IsWindowVisible(Control(control.name))) << control.name;
+  }
+  Click("Button1");
+  EXPECT_EQ(TextOf("_out"), kAllOnesListing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyAnywhere,
+    ::testing::Values(HandedKeyCase{"escape_in_the_output_area", "_out", VK_ESCAPE},
+                      HandedKeyCase{"escape_in_a_field", "Edit1", VK_ESCAPE},
+                      HandedKeyCase{"escape_on_calculate", "Button1", VK_ESCAPE},
+                      HandedKeyCase{"escape_on_reset", "Button2", VK_ESCAPE},
+                      HandedKeyCase{"enter_in_the_output_area", "_out", VK_RETURN},
+                      HandedKeyCase{"tab_in_the_output_area", "_out", VK_TAB}),
+    [](const ::testing::TestParamInfo<HandedKeyCase>& row) { return std::string(row.param.name); });
+
 TEST_F(FormKeyboard, space_at_start_runs_calculate) {
   PressKey(VK_SPACE);
-  EXPECT_EQ(TextOf("_out"),
-            L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n"
-            L"Fehler beim berechnen");
+  EXPECT_EQ(TextOf("_out"), kAllOnesListing);
 }
 
 TEST_F(FormKeyboard, the_focus_comes_back_when_the_window_is_activated_again) {

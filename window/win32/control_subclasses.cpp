@@ -25,12 +25,15 @@ bool IsChildMessage(UINT message) {
   }
 }
 
-LRESULT CALLBACK ForwardingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                DWORD_PTR form) {
+LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                              DWORD_PTR form) {
   if (IsChildMessage(message)) {
     return SendMessageW(reinterpret_cast<HWND>(form), message, wParam, lParam);
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, ForwardingProc, id);
+  // A multi-line edit field takes its parent for a dialog and closes it on Escape; a group box is
+  // part of the form and goes only with it.
+  if (message == WM_CLOSE) return 0;
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, GroupBoxProc, id);
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
@@ -80,8 +83,8 @@ LRESULT CALLBACK FirstLinePasteProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 }  // namespace
 
-void ForwardChildMessages(HWND groupBox, HWND form) {
-  SetWindowSubclass(groupBox, ForwardingProc, 0, reinterpret_cast<DWORD_PTR>(form));
+void JoinToForm(HWND groupBox, HWND form) {
+  SetWindowSubclass(groupBox, GroupBoxProc, 0, reinterpret_cast<DWORD_PTR>(form));
 }
 
 void LetTabLeave(HWND multiLineEdit) { SetWindowSubclass(multiLineEdit, TabLeavingProc, 0, 0); }

@@ -5,8 +5,9 @@
 namespace tamvelo::win32 {
 
 // A group box does not pass on what its controls send their parent; this makes it hand their
-// notifications and colour requests to the form, so the form answers for all its controls.
-void ForwardChildMessages(HWND groupBox, HWND form);
+// notifications and colour requests to the form, so the form answers for all its controls, and
+// keeps it open for as long as the form is.
+void JoinToForm(HWND groupBox, HWND form);
 
 // A multi-line edit field asks the dialog manager for every key, Tab included; this lets Tab and
 // Shift+Tab move the focus on, as from every other control.

@@ -202,7 +202,7 @@ void Form1::CreateControls(HINSTANCE instance) {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (hwnd == nullptr) ThrowLastError("CreateWindowExW");
     controls_[i] = hwnd;
-    if (control.cls == layout::TGroupBox) ForwardChildMessages(hwnd, hwnd_);
+    if (control.cls == layout::TGroupBox) JoinToForm(hwnd, hwnd_);
     // The fields take text of any length; the default would stop typing at 30,000 characters.
     if (control.cls == layout::TEdit || control.cls == layout::TMemo) {
       SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
