@@ -1,11 +1,12 @@
-// Field texts as people really enter them, on the real window: pasted with line breaks, or a
-// pasted megabyte that ends in the error report.
+// Field texts as people really enter them, on the real window: pasted with line breaks, or long
+// enough that the error report must be shortened and broken into lines to fit its box.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "commands/error_report_text.h"
 #include "tests/paste_cases.h"
 #include "tests/win32/form_test_fixture.h"
 #include "tests/win32/held_key.h"
@@ -15,11 +16,19 @@
 namespace tamvelo::win32::test {
 namespace {
 
-using ErrorReport = FormTest;
+// A field whose text reads as a number but does not convert, and how long the report is then.
+struct ReportCase {
+  const char* name;
+  std::wstring field;
+};
+void PrintTo(const ReportCase& row, std::ostream* out) { *out << row.name; }
 
-TEST_F(ErrorReport, ctrl_c_in_the_box_copies_the_whole_report_of_a_megabyte_field) {
-  // Minus signs: Wine's EDIT control takes a megabyte of them in a second, of digits in minutes.
-  const std::wstring field(1'000'000, L'-');
+class ErrorBox : public FormTest, public ::testing::WithParamInterface<ReportCase> {};
+
+// The report's box, read back as shown: at most about 600 pixels wide at 96 pixels per inch, its
+// text the report's display form with every line whole, OK within it; Ctrl+C copies it all.
+TEST_P(ErrorBox, fits_shows_every_line_whole_and_copies_the_whole_report) {
+  const std::wstring& field = GetParam().field;
   Click("Button1");
   Type("Edit7", field);
   const std::vector<std::wstring> fields = FieldTexts();
@@ -33,17 +42,33 @@ TEST_F(ErrorReport, ctrl_c_in_the_box_copies_the_whole_report_of_a_megabyte_fiel
 
   const std::vector<SeenMessageBox> seen = boxes_.TakeSeen();
   ASSERT_EQ(seen.size(), 1u);
-  const std::wstring end = L"' ist kein g\u00fcltiger Integerwert.";
-  EXPECT_EQ(seen[0].text,
-            L"'" + std::wstring(198, L'-') + L"\u2026" + std::wstring(167, L'-') + end);
+  const std::wstring report = L"'" + field + L"' ist kein g\u00fcltiger Integerwert.";
+  EXPECT_EQ(seen[0].text, Widen(ShownReportText(Narrow(report))));
+  const SIZE size = seen[0].size;
+  RecordProperty("box_size", std::to_string(size.cx) + "x" + std::to_string(size.cy));
+  EXPECT_LE(size.cx, MulDiv(600, static_cast<int>(GetDpiForWindow(Form().Handle())), 96));
+  EXPECT_TRUE(seen[0].textWhole);
+  EXPECT_TRUE(seen[0].okWithin);
+  EXPECT_TRUE(seen[0].okOnly);
   const std::optional<std::wstring> copied = ClipboardText(Form().Handle());
   ASSERT_TRUE(copied.has_value());
   // Compared without printing: a failure would dump a megabyte.
-  EXPECT_EQ(copied->size(), 1 + field.size() + end.size());
-  EXPECT_TRUE(*copied == L"'" + field + end);
+  EXPECT_EQ(copied->size(), report.size());
+  EXPECT_TRUE(*copied == report);
   EXPECT_TRUE(FieldTexts() == fields);
   EXPECT_EQ(TextOf("_out"), listing);
 }
+
+// Reports of 40 characters, of 300 and of a megabyte. Minus signs for the megabyte: Wine's EDIT
+// control takes a megabyte of them in a second, of digits in minutes.
+INSTANTIATE_TEST_SUITE_P(Reports, ErrorBox,
+                         ::testing::Values(ReportCase{"forty_characters", L"1-2-3-4"},
+                                           ReportCase{"three_hundred_characters",
+                                                      std::wstring(267, L'9')},
+                                           ReportCase{"a_megabyte", std::wstring(1'000'000, L'-')}),
+                         [](const ::testing::TestParamInfo<ReportCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // How a paste reaches a field.
 enum class PasteWay { ContextMenu, CtrlV, ShiftInsert };

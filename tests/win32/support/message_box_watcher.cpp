@@ -15,6 +15,32 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 // The static control that holds a message box's text.
 constexpr int kMessageTextId = 0xFFFF;
 
+bool HoldsItsTextWhole(HWND control, const std::wstring& text) {
+  RECT client{};
+  GetClientRect(control, &client);
+  const HDC dc = GetDC(control);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  // As a static control lays out its text: a word longer than the width is not broken but runs
+  // past it.
+  RECT needed{0, 0, client.right, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  return needed.right <= client.right && needed.bottom <= client.bottom;
+}
+
+bool StandsWithin(HWND box, HWND button) {
+  RECT client{};
+  GetClientRect(box, &client);
+  RECT rect{};
+  GetWindowRect(button, &rect);
+  MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
+  return IsWindowVisible(button) && rect.left >= 0 && rect.top >= 0 &&
+         rect.right <= client.right && rect.bottom <= client.bottom;
+}
+
 }  // namespace
 
 MessageBoxWatcher::MessageBoxWatcher(DWORD processId, DWORD pollMs)
@@ -52,10 +78,16 @@ void MessageBoxWatcher::Watch() {
     SeenMessageBox box;
     box.shownAt = std::chrono::steady_clock::now();
     box.caption = WindowText(found);
-    box.text = WindowText(GetDlgItem(found, kMessageTextId));
+    const HWND text = GetDlgItem(found, kMessageTextId);
+    box.text = WindowText(text);
     const HWND ok = GetDlgItem(found, IDOK);
     box.okOnly = ok != nullptr && GetDlgItem(found, IDCANCEL) == nullptr &&
                  GetDlgItem(found, IDYES) == nullptr;
+    RECT frame{};
+    GetWindowRect(found, &frame);
+    box.size = {frame.right - frame.left, frame.bottom - frame.top};
+    box.textWhole = HoldsItsTextWhole(text, box.text);
+    box.okWithin = ok != nullptr && StandsWithin(found, ok);
     {
       const std::lock_guard lock(mutex_);
       seen_.push_back(std::move(box));

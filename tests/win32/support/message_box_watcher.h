@@ -17,6 +17,12 @@ struct SeenMessageBox {
   std::wstring text;
   // Whether OK was its only button.
   bool okOnly = false;
+  // The box's outer size, in pixels.
+  SIZE size{};
+  // Whether the text control is large enough for its text as its own font lays it out, every line
+  // whole, and OK stands visible within the box.
+  bool textWhole = false;
+  bool okWithin = false;
   // When the watch first saw it.
   std::chrono::steady_clock::time_point shownAt{};
 };
