@@ -107,6 +107,34 @@ TEST_F(LayoutCheck, a_new_pixel_density_scales_controls_font_and_client_area) {
   ExpectLayoutAt(144);
 }
 
+// The windows of this thread that were moved or sized since the hook was set.
+thread_local int tWindowsMoved = 0;
+
+LRESULT CALLBACK CountMoves(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && call->message == WM_WINDOWPOSCHANGING) {
+    const auto* place = reinterpret_cast<const WINDOWPOS*>(call->lParam);
+    if ((place->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE)) ++tWindowsMoved;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST(FormStartUp, makes_every_window_at_its_final_place_and_size) {
+  tWindowsMoved = 0;
+  const HHOOK hook =
+      SetWindowsHookExW(WH_CALLWNDPROC, CountMoves, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  {
+    Form1 form(GetModuleHandleW(nullptr));
+    form.Show(SW_SHOWNORMAL);
+    UnhookWindowsHookEx(hook);
+  }
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  EXPECT_EQ(tWindowsMoved, 0);
+}
+
 TEST_F(FormLayout, german_captions_arrive_intact) {
   EXPECT_EQ(TextOf("GroupBox2"), L"L\u00f6sung");
   EXPECT_EQ(TextOf("Button2"), L"Eingabe l\u00f6schen");

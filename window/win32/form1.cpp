@@ -1,6 +1,7 @@
 #include "window/win32/form1.h"
 
 #include <commctrl.h>
+#include <shellscalingapi.h>
 
 #include <system_error>
 #include <utility>
@@ -45,11 +46,39 @@ void RegisterFormClass(HINSTANCE instance, const std::wstring& className, WNDPRO
   }
 }
 
-POINT PrimaryWorkAreaOrigin() {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  return {monitor.rcWork.left, monitor.rcWork.top};
+int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), kLayoutDpi); }
+
+// The layout's font at that pixel density.
+HFONT CreateFormFont(UINT dpi) {
+  return CreateFontW(-Scaled(layout::kForm1.fontPixelHeight, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     Widen(layout::kForm1.fontFamily).c_str());
+}
+
+// The monitor's pixel density as this program sees it.
+UINT DpiOf(HMONITOR monitor) {
+  UINT dpiX = kLayoutDpi;
+  UINT dpiY = kLayoutDpi;
+  if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY))) return kLayoutDpi;
+  return dpiX;
+}
+
+// The window's outer rectangle for the layout's client area at that density, centred on the
+// monitor's work area.
+RECT CentredFrame(HMONITOR monitor, UINT dpi) {
+  RECT frame{0, 0, Scaled(layout::kForm1.clientWidth, dpi),
+             Scaled(layout::kForm1.clientHeight, dpi)};
+  AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(monitor, &info);
+  const RECT& work = info.rcWork;
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int left = work.left + (work.right - work.left - width) / 2;
+  const int top = work.top + (work.bottom - work.top - height) / 2;
+  return {left, top, left + width, top + height};
 }
 
 // Makes the client area exactly that size, whatever the frame around it measures.
@@ -69,19 +98,21 @@ void ResizeClientArea(HWND hwnd, int width, int height) {
 Form1::Form1(HINSTANCE instance) {
   const std::wstring className = Widen(layout::kForm1.className);
   RegisterFormClass(instance, className, &Form1::WindowProc);
-  // Created on the primary monitor's work area, so that is the pixel density to lay out for.
-  const POINT origin = PrimaryWorkAreaOrigin();
+  // Shown on the primary monitor, so laid out for its density from the start: every window is
+  // made once, at its final place, and nothing moves before the first paint.
+  const HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+  const UINT dpi = DpiOf(monitor);
+  const RECT frame = CentredFrame(monitor, dpi);
   // WM_NCCREATE keeps `this` with the window; from then on hwnd_ is set.
   if (CreateWindowExW(0, className.c_str(), Widen(layout::kForm1.caption).c_str(), kFormStyle,
-                      origin.x, origin.y, layout::kForm1.clientWidth, layout::kForm1.clientHeight,
+                      frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
                       nullptr, nullptr, instance, this) == nullptr) {
     ThrowLastError("CreateWindowExW");
   }
   try {
-    CreateControls(instance);
+    font_.reset(CreateFormFont(dpi));
+    CreateControls(instance, dpi);
     AnnotateAccessibleNames(controls_);
-    ApplyDpi(GetDpiForWindow(hwnd_));
-    CentreOnWorkArea();
   } catch (...) {
     DestroyWindow(hwnd_);
     throw;
@@ -188,7 +219,7 @@ void Form1::OnDpiChanged(UINT dpi, const RECT& suggested) {
   ApplyDpi(dpi);
 }
 
-void Form1::CreateControls(HINSTANCE instance) {
+void Form1::CreateControls(HINSTANCE instance, UINT dpi) {
   // The layout lists parents first and, within a parent, in tab order (checked where it is laid
   // out); creating in that order gives the designed tab chain, since each new control goes to the
   // end of its parent's list.
@@ -198,10 +229,12 @@ void Form1::CreateControls(HINSTANCE instance) {
     const HWND parent = control.parent == layout::kForm1.name ? hwnd_ : Control(control.parent);
     const HWND hwnd = CreateWindowExW(
         native.extendedStyle, native.className, Widen(control.text).c_str(), native.style,
-        control.left, control.top, control.width, control.height, parent,
+        Scaled(control.left, dpi), Scaled(control.top, dpi), Scaled(control.width, dpi),
+        Scaled(control.height, dpi), parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (hwnd == nullptr) ThrowLastError("CreateWindowExW");
     controls_[i] = hwnd;
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     if (control.cls == layout::TGroupBox) JoinToForm(hwnd, hwnd_);
     // The fields take text of any length; the default would stop typing at 30,000 characters.
     if (control.cls == layout::TEdit || control.cls == layout::TMemo) {
@@ -214,36 +247,18 @@ void Form1::CreateControls(HINSTANCE instance) {
 }
 
 void Form1::ApplyDpi(UINT dpi) {
-  const auto scale = [dpi](int length) {
-    return MulDiv(length, static_cast<int>(dpi), kLayoutDpi);
-  };
-  UniqueFont font(CreateFontW(-scale(layout::kForm1.fontPixelHeight), 0, 0, 0, FW_NORMAL, FALSE,
-                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                              Widen(layout::kForm1.fontFamily).c_str()));
+  UniqueFont font(CreateFormFont(dpi));
   for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
     const layout::Control& control = layout::kControls[i];
-    SetWindowPos(controls_[i], nullptr, scale(control.left), scale(control.top),
-                 scale(control.width), scale(control.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(controls_[i], nullptr, Scaled(control.left, dpi), Scaled(control.top, dpi),
+                 Scaled(control.width, dpi), Scaled(control.height, dpi),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   }
   // The controls use the new font now; the old one may go.
   font_ = std::move(font);
-  ResizeClientArea(hwnd_, scale(layout::kForm1.clientWidth), scale(layout::kForm1.clientHeight));
-}
-
-void Form1::CentreOnWorkArea() {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& work = monitor.rcWork;
-  RECT window{};
-  GetWindowRect(hwnd_, &window);
-  const int width = window.right - window.left;
-  const int height = window.bottom - window.top;
-  SetWindowPos(hwnd_, nullptr, work.left + (work.right - work.left - width) / 2,
-               work.top + (work.bottom - work.top - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ResizeClientArea(hwnd_, Scaled(layout::kForm1.clientWidth, dpi),
+                   Scaled(layout::kForm1.clientHeight, dpi));
 }
 
 }  // namespace tamvelo::win32

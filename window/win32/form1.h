@@ -49,10 +49,10 @@ class Form1 final : public WindowOperations {
   void OnActivate(WPARAM wParam);
   void OnDpiChanged(UINT dpi, const RECT& suggested);
 
-  void CreateControls(HINSTANCE instance);
-  // Sizes the font, the controls and the client area for the monitor's pixel density.
+  // Makes the controls at their places and in the font for that pixel density.
+  void CreateControls(HINSTANCE instance, UINT dpi);
+  // Sizes the font, the controls and the client area for a new pixel density.
   void ApplyDpi(UINT dpi);
-  void CentreOnWorkArea();
 
   struct FontDeleter {
     void operator()(HFONT font) const { DeleteObject(font); }
