@@ -20,8 +20,8 @@
 
 #include "bench/huge_fields/figures.h"
 #include "tests/win32/support/message_box_watcher.h"
+#include "tests/win32/support/queued_messages.h"
 #include "window/win32/form1.h"
-#include "window/win32/message_loop.h"
 #include "window/win32/utf8_text.h"
 
 namespace {
@@ -31,6 +31,7 @@ using tamvelo::bench::Figures;
 using tamvelo::bench::Kind;
 using tamvelo::bench::Seconds;
 using tamvelo::win32::Form1;
+using tamvelo::win32::test::DispatchQueuedMessages;
 using tamvelo::win32::test::MessageBoxWatcher;
 using tamvelo::win32::test::SeenMessageBox;
 

@@ -7,8 +7,8 @@
 
 #include "tests/support/designed_layout.h"
 #include "tests/win32/form_test_fixture.h"
+#include "tests/win32/support/window_reading.h"
 #include "window/win32/utf8_text.h"
-#include "window/win32/window_text.h"
 
 namespace tamvelo::win32::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/win32/form_test_fixture.h"
 
-#include "window/win32/message_loop.h"
+#include "tests/win32/support/queued_messages.h"
+#include "tests/win32/support/window_reading.h"
 #include "window/win32/utf8_text.h"
-#include "window/win32/window_text.h"
 
 namespace tamvelo::win32::test {
 

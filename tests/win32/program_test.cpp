@@ -7,10 +7,9 @@
 #include <string>
 
 #include "tests/win32/support/message_box_watcher.h"
-#include "tests/win32/support/top_level_window.h"
-#include "window/win32/control_classes.h"
-#include "window/win32/layout_index.h"
-#include "window/win32/window_text.h"
+#include "tests/win32/support/window_reading.h"
+#include "window/layout/form_layout.h"
+#include "window/win32/form1.h"
 
 namespace tamvelo::win32::test {
 namespace {
@@ -89,11 +88,11 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(WindowText(form), L"Tamvelo");
 
-  const HWND groupBox1 = GetDlgItem(form, ControlId(IndexOf("GroupBox1")));
-  const HWND edit1 = GetDlgItem(groupBox1, ControlId(IndexOf("Edit1")));
+  const HWND groupBox1 = GetDlgItem(form, ControlId(layout::IndexOf("GroupBox1")));
+  const HWND edit1 = GetDlgItem(groupBox1, ControlId(layout::IndexOf("Edit1")));
   ASSERT_NE(edit1, nullptr);
   SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1-2"));
-  PostMessageW(GetDlgItem(form, ControlId(IndexOf("Button1"))), BM_CLICK, 0, 0);
+  PostMessageW(GetDlgItem(form, ControlId(layout::IndexOf("Button1"))), BM_CLICK, 0, 0);
 
   const std::vector<SeenMessageBox> seen = boxes.WaitForBox(kPatienceMs);
   ASSERT_EQ(seen.size(), 1u);

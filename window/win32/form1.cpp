@@ -8,9 +8,8 @@
 
 #include "window/layout/click_handlers.h"
 #include "window/win32/accessible_names.h"
-#include "window/win32/control_classes.h"
 #include "window/win32/control_subclasses.h"
-#include "window/win32/layout_index.h"
+#include "window/win32/error_report.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/utf8_text.h"
 
@@ -23,6 +22,35 @@ constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMI
 
 // The layout is drawn at 96 pixels per inch.
 constexpr int kLayoutDpi = 96;
+
+// How a control class of the layout is made from the Windows standard controls.
+struct NativeControlClass {
+  const wchar_t* className;
+  DWORD style;
+  DWORD extendedStyle;
+};
+
+NativeControlClass NativeClassOf(layout::ControlClass cls) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  switch (cls) {
+    case layout::TButton:
+      // A plain push button: the window has no default button.
+      return {L"BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case layout::TGroupBox:
+      // A real parent of its controls; dialog navigation descends into it.
+      return {L"BUTTON", kChild | BS_GROUPBOX, WS_EX_CONTROLPARENT};
+    case layout::TLabel:
+      // One line, never wrapped.
+      return {L"STATIC", kChild | SS_LEFTNOWORDWRAP, 0};
+    case layout::TEdit:
+      return {L"EDIT", kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case layout::TMemo:
+      // Editable, wraps long lines, no scroll bars; Enter starts a new line.
+      return {L"EDIT", kChild | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+              WS_EX_CLIENTEDGE};
+  }
+  return {L"STATIC", kChild, 0};
+}
 
 [[noreturn]] void ThrowLastError(const char* what) {
   throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), what);
@@ -130,11 +158,29 @@ void Form1::Show(int showCommand) {
 }
 
 HWND Form1::Control(std::string_view name) const {
-  const std::size_t index = IndexOf(name);
+  const std::size_t index = layout::IndexOf(name);
   return index < controls_.size() ? controls_[index] : nullptr;
 }
 
-std::exception_ptr Form1::TakePendingError() { return std::exchange(pendingError_, nullptr); }
+int Form1::RunMessageLoop() {
+  MSG message{};
+  for (;;) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(message.wParam);
+    if (got < 0) return 1;
+    Dispatch(message);
+  }
+}
+
+void Form1::Dispatch(MSG& message) {
+  if (!IsDialogMessageW(hwnd_, &message)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (const std::exception_ptr error = std::exchange(pendingError_, nullptr)) {
+    ReportError(hwnd_, error);
+  }
+}
 
 LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -144,8 +190,8 @@ LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
   }
   auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  // No exception may unwind through the system code that called us: keep the first one for the
-  // message loop to report once this message is dispatched.
+  // No exception may unwind through the system code that called us: keep the first one for
+  // Dispatch to report once this message is done.
   try {
     return self->HandleMessage(message, wParam, lParam);
   } catch (...) {

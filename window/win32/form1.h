@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@
 #include "window/win32/accessible_names.h"
 
 namespace tamvelo::win32 {
+
+// The control id of the layout's control at that index. The ids start above IDOK and IDCANCEL,
+// which the dialog manager sends for Enter and Escape, so those keys never pose as a control.
+constexpr int ControlId(std::size_t index) { return 100 + static_cast<int>(index); }
 
 // The main window, built from the layout with the Windows standard controls. It owns its controls,
 // runs the two commands on their clicks and provides the commands' window operations on its fields.
@@ -32,9 +37,12 @@ class Form1 final : public WindowOperations {
   // The control of that layout name, or nullptr.
   HWND Control(std::string_view name) const;
 
-  // The first error that left a message handler since the last call, or none; the message loop
-  // reports it once the message is dispatched.
-  std::exception_ptr TakePendingError();
+  // Runs the event loop until the window is closed; returns the program's exit code.
+  int RunMessageLoop();
+  // Handles one message taken from the thread's queue, as the event loop does: keyboard
+  // navigation through the dialog manager, and an error that left a handler reported in a box
+  // once the message is done.
+  void Dispatch(MSG& message);
 
   FieldRef FindField(std::string_view name) override;
   std::string GetText(FieldRef field) override;
@@ -54,6 +62,11 @@ class Form1 final : public WindowOperations {
   // Sizes the font, the controls and the client area for a new pixel density.
   void ApplyDpi(UINT dpi);
 
+  // The controls the form itself acts on; the static_assert keeps them in step with the layout.
+  static constexpr std::size_t kOut = layout::IndexOf("_out");
+  static constexpr std::size_t kFirstFocus = layout::IndexOf(layout::FirstFocus());
+  static_assert(kOut < layout::kControls.size() && kFirstFocus < layout::kControls.size());
+
   struct FontDeleter {
     void operator()(HFONT font) const { DeleteObject(font); }
   };
@@ -65,6 +78,7 @@ class Form1 final : public WindowOperations {
   UniqueFont font_;
   // The control that gets the focus back when the window is activated again.
   HWND focusWhenActive_ = nullptr;
+  // The first error that left a message handler while the message being dispatched was handled.
   std::exception_ptr pendingError_;
 };
 

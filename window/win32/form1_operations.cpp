@@ -1,8 +1,6 @@
 // The window operations the commands use, on the form's real EDIT controls.
 #include "window/win32/form1.h"
-#include "window/win32/layout_index.h"
 #include "window/win32/utf8_text.h"
-#include "window/win32/window_text.h"
 
 namespace tamvelo::win32 {
 
@@ -10,10 +8,17 @@ namespace {
 
 HWND FieldWindow(FieldRef field) { return static_cast<HWND>(field.handle); }
 
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  const int length = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
 }  // namespace
 
 FieldRef Form1::FindField(std::string_view name) {
-  const std::size_t index = IndexOf(name);
+  const std::size_t index = layout::IndexOf(name);
   if (index == layout::kControls.size() || layout::kControls[index].cls != layout::TEdit) {
     return {};
   }

@@ -6,7 +6,6 @@
 
 #include "window/win32/error_report.h"
 #include "window/win32/form1.h"
-#include "window/win32/message_loop.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   // The user-interface thread, in a single-threaded apartment for the accessibility service.
@@ -14,7 +13,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   try {
     tamvelo::win32::Form1 form(instance);
     form.Show(showCommand);
-    return tamvelo::win32::RunMessageLoop(form);
+    return form.RunMessageLoop();
   } catch (...) {
     tamvelo::win32::ReportError(nullptr, std::current_exception());
     return 1;

@@ -3,8 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "tests/win32/support/top_level_window.h"
-#include "window/win32/window_text.h"
+#include "tests/win32/support/window_reading.h"
 
 namespace tamvelo::win32::test {
 

@@ -1,4 +1,6 @@
-#include "tests/win32/support/top_level_window.h"
+#include "tests/win32/support/window_reading.h"
+
+#include <cstddef>
 
 namespace tamvelo::win32::test {
 
@@ -30,6 +32,13 @@ HWND FindVisibleTopLevelWindow(DWORD processId, std::wstring_view className) {
   Search search{processId, className};
   EnumWindows(Match, reinterpret_cast<LPARAM>(&search));
   return search.found;
+}
+
+std::wstring WindowText(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  const int length = GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
 }
 
 }  // namespace tamvelo::win32::test
