@@ -1,6 +1,7 @@
 #include "commands/calculator_commands.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ constexpr std::array<std::array<int, 4>, 3> kEquationFields{{
     {9, 8, 7, 12},
 }};
 
+// Field number N (1 to 12; others are a programming error) is the field named "EditN".
+std::int32_t ReadCoefficient(WindowOperations& window, int fieldNumber) {
+  const FieldRef field = window.FindField(kFieldNames.at(static_cast<std::size_t>(fieldNumber)));
+  if (field.handle == nullptr) return 1;
+  const std::string text = window.GetText(field);
+  if (!IsIntegerText(text)) return 1;
+  return StrToInt(text);
+}
+
 TEquation ReadEquation(WindowOperations& window, const std::array<int, 4>& fields) {
   TEquation e;
   e.X = ReadCoefficient(window, fields[0]);
@@ -34,14 +44,6 @@ TEquation ReadEquation(WindowOperations& window, const std::array<int, 4>& field
 }
 
 }  // namespace
-
-std::int32_t ReadCoefficient(WindowOperations& window, int fieldNumber) {
-  const FieldRef field = window.FindField(kFieldNames.at(static_cast<std::size_t>(fieldNumber)));
-  if (field.handle == nullptr) return 1;
-  const std::string text = window.GetText(field);
-  if (!IsIntegerText(text)) return 1;
-  return StrToInt(text);
-}
 
 void Button1Click(WindowOperations& window) {
   const TEquation e1 = ReadEquation(window, kEquationFields[0]);

@@ -14,8 +14,8 @@ void JoinToForm(HWND groupBox, HWND form);
 void LetTabLeave(HWND multiLineEdit);
 
 // A single-line edit field holds one line: a paste inserts only the first line of the clipboard's
-// text, ended by CR or LF. Wine's control cuts at the first LF but keeps a lone CR; this reads a
-// paste the same everywhere, and as the Qt window does.
+// text, by the rule of commands/first_line.h. Wine's control cuts at the first LF but keeps a lone
+// CR; this reads a paste by the one rule whatever the control would do.
 void PasteOnlyFirstLines(HWND singleLineEdit);
 
 }  // namespace tamvelo::win32

@@ -1,0 +1,15 @@
+# The solver's and the commands' tests, one target for the Linux build and the Windows one:
+# tamvelo_core_tests(GTEST_MAIN [options for gtest_discover_tests...]) links the given GoogleTest
+# main, the build's own or the one cross-built for Windows.
+function(tamvelo_core_tests gtest_main)
+  set(core ${PROJECT_SOURCE_DIR}/tests)
+  add_executable(tamvelo_core_tests
+    ${core}/calculator_commands_test.cpp
+    ${core}/error_report_text_test.cpp
+    ${core}/first_line_test.cpp
+    ${core}/integer_text_test.cpp
+    ${core}/solver_test.cpp)
+  target_link_libraries(tamvelo_core_tests PRIVATE
+    tamvelo_commands tamvelo_memory_window tamvelo_warnings ${gtest_main})
+  gtest_discover_tests(tamvelo_core_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES ${ARGN})
+endfunction()
