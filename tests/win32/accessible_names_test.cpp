@@ -1,4 +1,4 @@
-// What a screen reader is told the fields and the output area are called.
+// What a screen reader is told the fields and the output area are and are called.
 #include <gtest/gtest.h>
 #include <initguid.h>
 #include <oleacc.h>
@@ -27,29 +27,62 @@ bool SystemAnnotates(HWND window) {
   return SUCCEEDED(result);
 }
 
-std::wstring AccessibleNameOf(HWND hwnd) {
-  IAccessible* accessible = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                        reinterpret_cast<void**>(&accessible)))) {
-    return L"(no accessible object)";
+// A control's accessible object, released at the end of the scope.
+class AccessibleOf {
+ public:
+  explicit AccessibleOf(HWND hwnd) {
+    AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                               reinterpret_cast<void**>(&accessible_));
   }
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  accessible->get_accName(self, &name);
-  std::wstring result = name != nullptr ? name : L"";
-  SysFreeString(name);
-  accessible->Release();
-  return result;
-}
+  ~AccessibleOf() {
+    if (accessible_ != nullptr) accessible_->Release();
+  }
+  AccessibleOf(const AccessibleOf&) = delete;
+  AccessibleOf& operator=(const AccessibleOf&) = delete;
 
-TEST_F(AccessibleNames, fields_and_output_are_announced_by_their_designed_names) {
-  if (!SystemAnnotates(Form().Handle())) GTEST_SKIP() << "no dynamic annotation on this system";
+  std::wstring Name() const {
+    if (accessible_ == nullptr) return L"(no accessible object)";
+    BSTR name = nullptr;
+    accessible_->get_accName(Self(), &name);
+    std::wstring result = name != nullptr ? name : L"";
+    SysFreeString(name);
+    return result;
+  }
+
+  long Role() const {
+    VARIANT role{};
+    if (accessible_ == nullptr || FAILED(accessible_->get_accRole(Self(), &role))) return 0;
+    return role.vt == VT_I4 ? role.lVal : 0;
+  }
+
+ private:
+  static VARIANT Self() {
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+  }
+
+  IAccessible* accessible_ = nullptr;
+};
+
+// Where the system takes annotations, the designed names; everywhere, the fields and the output
+// area are text to a screen reader, and each row caption begins the name of the field it names:
+// with no annotation that is the name the system gives the field after the label before it.
+TEST_F(AccessibleNames, fields_and_output_are_text_announced_by_their_designed_names) {
+  const bool annotates = SystemAnnotates(Form().Handle());
   for (const layout::Control& control : designed::Controls()) {
     if (control.accessibleName.empty()) continue;
-    EXPECT_EQ(AccessibleNameOf(Control(control.name)), Widen(control.accessibleName))
-        << control.name;
+    const AccessibleOf accessible(Control(control.name));
+    EXPECT_EQ(accessible.Role(), ROLE_SYSTEM_TEXT) << control.name;
+    if (annotates) {
+      EXPECT_EQ(accessible.Name(), Widen(control.accessibleName)) << control.name;
+    }
+  }
+  for (const designed::Label& label : designed::kLabels) {
+    if (label.buddy.empty()) continue;
+    EXPECT_TRUE(AccessibleOf(Control(label.buddy)).Name().starts_with(Widen(label.caption)))
+        << label.buddy;
   }
 }
 
