@@ -61,14 +61,12 @@ TEST_P(ErrorBox, fits_shows_every_line_whole_and_copies_the_whole_report) {
 
 // Reports of 40 characters, of 300 and of a megabyte. Minus signs for the megabyte: Wine's EDIT
 // control takes a megabyte of them in a second, of digits in minutes.
-INSTANTIATE_TEST_SUITE_P(Reports, ErrorBox,
-                         ::testing::Values(ReportCase{"forty_characters", L"1-2-3-4"},
-                                           ReportCase{"three_hundred_characters",
-                                                      std::wstring(267, L'9')},
-                                           ReportCase{"a_megabyte", std::wstring(1'000'000, L'-')}),
-                         [](const ::testing::TestParamInfo<ReportCase>& row) {
-                           return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ErrorBox,
+    ::testing::Values(ReportCase{"forty_characters", L"1-2-3-4"},
+                      ReportCase{"three_hundred_characters", std::wstring(267, L'9')},
+                      ReportCase{"a_megabyte", std::wstring(1'000'000, L'-')}),
+    [](const ::testing::TestParamInfo<ReportCase>& row) { return std::string(row.param.name); });
 
 // How a paste reaches a field.
 enum class PasteWay { ContextMenu, CtrlV, ShiftInsert };

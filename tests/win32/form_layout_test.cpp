@@ -121,8 +121,7 @@ LRESULT CALLBACK CountMoves(int code, WPARAM wParam, LPARAM lParam) {
 
 TEST(FormStartUp, makes_every_window_at_its_final_place_and_size) {
   tWindowsMoved = 0;
-  const HHOOK hook =
-      SetWindowsHookExW(WH_CALLWNDPROC, CountMoves, nullptr, GetCurrentThreadId());
+  const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountMoves, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   {
     Form1 form(GetModuleHandleW(nullptr));

@@ -36,8 +36,8 @@ bool StandsWithin(HWND box, HWND button) {
   RECT rect{};
   GetWindowRect(button, &rect);
   MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&rect), 2);
-  return IsWindowVisible(button) && rect.left >= 0 && rect.top >= 0 &&
-         rect.right <= client.right && rect.bottom <= client.bottom;
+  return IsWindowVisible(button) && rect.left >= 0 && rect.top >= 0 && rect.right <= client.right &&
+         rect.bottom <= client.bottom;
 }
 
 }  // namespace
