@@ -1,5 +1,6 @@
 // tamvelo.exe itself, started as a user would: it shows its window, reports a conversion error
-// under the title its file name gives, goes on, and ends cleanly when its window is closed.
+// under the title its file name gives, goes on, keeps its window whole on Escape, and ends cleanly
+// when its window is closed.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -29,6 +30,25 @@ HWND WaitForForm(DWORD processId) {
     Sleep(20);
   }
   return nullptr;
+}
+
+// The running program's control of that layout name, found by its control id as any tool finds
+// it from outside; null once it is gone.
+HWND ControlOf(HWND form, std::string_view name) {
+  const std::size_t index = layout::IndexOf(name);
+  const std::string_view parent = layout::kControls[index].parent;
+  return GetDlgItem(parent == layout::kForm1.name ? form : ControlOf(form, parent),
+                    ControlId(index));
+}
+
+// Waits until the text of `window`, in the program, is `text`; false when the window went away or
+// the wait gave up.
+bool WaitForText(HWND window, std::wstring_view text) {
+  for (DWORD waited = 0; waited < kPatienceMs && IsWindow(window); waited += 20) {
+    if (WindowText(window) == text) return true;
+    Sleep(20);
+  }
+  return false;
 }
 
 // A started program, ended by force only if the test did not see it end.
@@ -88,11 +108,10 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(WindowText(form), L"Tamvelo");
 
-  const HWND groupBox1 = GetDlgItem(form, ControlId(layout::IndexOf("GroupBox1")));
-  const HWND edit1 = GetDlgItem(groupBox1, ControlId(layout::IndexOf("Edit1")));
+  const HWND edit1 = ControlOf(form, "Edit1");
   ASSERT_NE(edit1, nullptr);
   SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1-2"));
-  PostMessageW(GetDlgItem(form, ControlId(layout::IndexOf("Button1"))), BM_CLICK, 0, 0);
+  PostMessageW(ControlOf(form, "Button1"), BM_CLICK, 0, 0);
 
   const std::vector<SeenMessageBox> seen = boxes.WaitForBox(kPatienceMs);
   ASSERT_EQ(seen.size(), 1u);
@@ -106,6 +125,39 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
   GetExitCodeProcess(program.process.hProcess, &exitCode);
   EXPECT_EQ(exitCode, 0u);
   EXPECT_TRUE(boxes.TakeSeen().empty());
+}
+
+TEST(ProgramKeys, escape_in_the_output_area_a_field_or_a_button_leaves_the_window_whole) {
+  StartedProgram program;
+  std::wstring path = FolderOfThisProgram() + L"tamvelo.exe";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  std::wstring commandLine = L"\"" + path + L"\"";
+  ASSERT_TRUE(CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &program.process));
+  const HWND form = WaitForForm(program.process.dwProcessId);
+  ASSERT_NE(form, nullptr);
+  const HWND edit1 = ControlOf(form, "Edit1");
+  SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abc"));
+
+  for (const char* name : {"_out", "Edit1", "Button1"}) {
+    const HWND control = ControlOf(form, name);
+    PostMessageW(control, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(control, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001u));
+  }
+  // Reset shows that the keys are handled; whatever they posted in turn comes before Calculate.
+  PostMessageW(ControlOf(form, "Button2"), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitForText(edit1, L"1"));
+  PostMessageW(ControlOf(form, "Button1"), BM_CLICK, 0, 0);
+
+  EXPECT_TRUE(WaitForText(ControlOf(form, "_out"),
+                          L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n"
+                          L"Fehler beim berechnen"));
+  for (const layout::Control& control : layout::kControls) {
+    EXPECT_TRUE(IsWindowVisible(ControlOf(form, control.name))) << control.name;
+  }
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(program.process.hProcess, kPatienceMs), WAIT_OBJECT_0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, Program,
