@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland, qt6-translations-l
 set(CPACK_STRIP_FILES ON)
 set(CPACK_TAMVELO_OBJCOPY ${CMAKE_OBJCOPY})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/remove_comment_section.cmake)
-# CPack's DEB generator takes every time stamp from SOURCE_DATE_EPOCH.
+# CPack takes every time stamp from SOURCE_DATE_EPOCH.
 set(CPACK_TAMVELO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
 include(CPack)
