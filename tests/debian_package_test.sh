@@ -2,9 +2,10 @@
 # The Debian package as it ships, made from two release builds of its own in two folders, a few
 # seconds apart: both give the same bytes, dated at the last commit; lintian has nothing at all to
 # say, pedantic notes included; the program carries Debian's hardening; the Description reads as
-# written; the copyright file carries LICENSE, the changelog its version; the icon is found
-# through the icon theme without Qt's SVG engine; and the man pages, in English and German, say
-# that there are no options and when the result line shows a solution.
+# written; the installed metainfo passes its validator; the copyright file carries LICENSE, the
+# changelog its version; the icon is found through the icon theme without Qt's SVG engine; and
+# the man pages, in English and German, say that there are no options and when the result line
+# shows a solution.
 set -eu
 source_dir=$1
 icon_lookup=$2
@@ -88,8 +89,8 @@ for f in ./usr/bin/tamvelo ./usr/share/applications/org.tamvelo.Tamvelo.desktop 
   $icons/256x256/apps/org.tamvelo.Tamvelo.png; do
   printf '%s\n' "$contents" | grep -q " $f\$" || fail "missing in package: $f"
 done
-remarks=$(appstreamcli validate-tree --pedantic --no-net "$out/root" 2>&1) ||
-  fail "appstreamcli on the installed files:" "$remarks"
+remarks=$(appstreamcli validate-tree --pedantic --no-net "$out/root" 2>&1) || true
+[ "$remarks" = "✔ Validation was successful." ] || fail "appstreamcli on the installed files:" "$remarks"
 
 doc=$out/root/usr/share/doc/tamvelo
 
