@@ -1,5 +1,6 @@
 # What Debian wants beside the program: the copyright file, made from LICENSE so the two cannot
-# drift apart, and the changelog and the man pages, compressed as dh_compress does.
+# drift apart, the changelog and the man pages, compressed as dh_compress does, and lintian's
+# note on the one check of its that does not fit the program.
 include(GNUInstallDirs)
 find_program(TAMVELO_GZIP gzip REQUIRED)
 set(documents ${PROJECT_BINARY_DIR}/debian-documents)
@@ -27,3 +28,5 @@ add_custom_target(tamvelo_debian_documents ALL DEPENDS ${compressed})
 install(FILES ${documents}/copyright ${documents}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${documents}/man1/tamvelo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${documents}/de/man1/tamvelo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tamvelo)

@@ -12,4 +12,7 @@ set(CPACK_PACKAGE_NAME tamvelo)
 set(CPACK_PACKAGE_VENDOR "Tamvelo")
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME tamvelo-${PROJECT_VERSION}-win64)
+# CPack takes every time stamp from SOURCE_DATE_EPOCH.
+set(CPACK_TAMVELO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
 include(CPack)

@@ -1,35 +1,73 @@
 #!/bin/sh
-# `cpack -G DEB` makes a package that lintian passes without errors or warnings, whose Description
-# reads as written, whose copyright file carries LICENSE, with a changelog for its version and a
-# man page in English and in German, each saying in its own words that there are no options.
+# The Debian package as it ships, made from two release builds of its own in two folders, a few
+# seconds apart: both give the same bytes, dated at the last commit; lintian has nothing at all to
+# say, pedantic notes included; the program carries Debian's hardening; the Description reads as
+# written; the installed metainfo passes its validator; the copyright file carries LICENSE, the
+# changelog its version; the icon is found through the icon theme without Qt's SVG engine; and
+# the man pages, in English and German, say that there are no options and when the result line
+# shows a solution.
 set -eu
 source_dir=$1
-build_dir=$2
+icon_lookup=$2
 
+. "$source_dir/scripts/lib/xvfb.sh"
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-(cd "$build_dir" && cpack -G DEB -B "$out" >/dev/null)
-deb=$(ls "$out"/*.deb)
+trap 'xvfb_stop; rm -rf "$out"' EXIT
 
 fail() {
-  echo "$@"
+  printf '%s\n' "$@"
   exit 1
 }
 
-# lintian complains on stderr about running as root, which CI does. Of its notes, those on how the
-# program is linked and stripped count as faults too.
-tags=$(lintian --fail-on error,warning --display-info "$deb" 2>/dev/null) ||
-  fail "lintian found errors or warnings:" "$tags"
-if printf '%s\n' "$tags" | grep -E 'binary-has-unneeded-section|hardening-no-(bindnow|relro)'; then
-  fail "lintian: the program is not linked or stripped as Debian does"
-fi
+for build in first second; do
+  (cd "$source_dir" && cmake --preset release -B "$out/$build" >/dev/null)
+  cmake --build "$out/$build" >/dev/null
+  (cd "$out/$build" && cpack -G DEB -B "$out/$build-package" >/dev/null)
+  # File times in the second build are later, as they are in any build made later.
+  [ "$build" = second ] || sleep 2
+done
+deb=$(ls "$out"/first-package/*.deb)
+first_sum=$(sha256sum <"$deb" | cut -d ' ' -f 1)
+second_sum=$(sha256sum <"$(ls "$out"/second-package/*.deb)" | cut -d ' ' -f 1)
+[ "$first_sum" = "$second_sum" ] ||
+  fail "two builds of the same sources give different packages: $first_sum and $second_sum"
+
+# Every time stamp in the package is the last commit's, or that of SOURCE_DATE_EPOCH if set.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{ print $4, $5 }' |
+  sort -u >"$out/times"
+[ "$(cat "$out/times")" = "$stamp" ] ||
+  fail "the package's files are not all dated $stamp, the last commit:" "$(cat "$out/times")"
+
+# lintian complains on stderr about running as root, which CI does.
+tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null) || fail "lintian failed:" "$tags"
+[ -z "$tags" ] || fail "lintian:" "$tags"
+
+# Debian's hardening, which lintian sees only in part: the stack protector in the program, and
+# glibc's checked functions asked for in every optimised compilation.
+mkdir "$out/root"
+dpkg-deb -x "$deb" "$out/root"
+nm -D "$out/root/usr/bin/tamvelo" | grep -q ' U __stack_chk_fail@' ||
+  fail "the program has no stack protector"
+unhardened=$(awk '/"command"/ && !(/ -O[23s] / && /-fstack-protector-strong/ && /-D_FORTIFY_SOURCE=2/)' \
+  "$out/first/compile_commands.json")
+[ -z "$unhardened" ] || fail "compiled without the hardening flags:" "$unhardened"
 
 cat >"$out/description" <<'TEXT'
-solves three linear equations in x, y and z
+calculator for three linear equations in x, y and z
  A small desktop calculator for a system of three linear equations in x, y and z
  with whole-number coefficients: type the twelve numbers into a grid of fields,
- press "Ausrechnen" and read the three equations and their solution, such as
- |L = {(1/2/3)}. "Eingabe löschen" puts 1 back into every field.
+ press "Ausrechnen" and read the three equations and the result line.
+ "Eingabe löschen" puts 1 back into every field.
+ .
+ The result line shows the one whole-number solution that the fixed elimination
+ sequence reaches, such as |L = {(1/2/3)}, and "Fehler beim berechnen"
+ otherwise: when the system has no single solution, when its solution is not
+ whole, when the fixed sequence cannot solve it (the first or second equation
+ has no x term, or the second and third equations have proportional x and y
+ terms), or when the sequence's intermediate values leave 32 bits and so miss
+ the solution. What it shows is always an exact solution of the system.
  .
  The program speaks German, keeps no settings and runs on X11 and Wayland.
 TEXT
@@ -40,15 +78,20 @@ dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does no
 [ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-wine, qt6-wayland, qt6-translations-l10n" ] ||
   fail "Recommends is \"$(dpkg-deb -f "$deb" Recommends)\""
 
+icons=./usr/share/icons/hicolor
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/tamvelo ./usr/share/applications/org.tamvelo.Tamvelo.desktop \
-  ./usr/share/metainfo/org.tamvelo.Tamvelo.metainfo.xml \
-  ./usr/share/icons/hicolor/scalable/apps/org.tamvelo.Tamvelo.svg; do
+  ./usr/share/metainfo/org.tamvelo.tamvelo.metainfo.xml \
+  $icons/scalable/apps/org.tamvelo.Tamvelo.svg $icons/16x16/apps/org.tamvelo.Tamvelo.png \
+  $icons/22x22/apps/org.tamvelo.Tamvelo.png $icons/24x24/apps/org.tamvelo.Tamvelo.png \
+  $icons/32x32/apps/org.tamvelo.Tamvelo.png $icons/48x48/apps/org.tamvelo.Tamvelo.png \
+  $icons/64x64/apps/org.tamvelo.Tamvelo.png $icons/128x128/apps/org.tamvelo.Tamvelo.png \
+  $icons/256x256/apps/org.tamvelo.Tamvelo.png; do
   printf '%s\n' "$contents" | grep -q " $f\$" || fail "missing in package: $f"
 done
+remarks=$(appstreamcli validate-tree --pedantic --no-net "$out/root" 2>&1) || true
+[ "$remarks" = "✔ Validation was successful." ] || fail "appstreamcli on the installed files:" "$remarks"
 
-mkdir "$out/root"
-dpkg-deb -x "$deb" "$out/root"
 doc=$out/root/usr/share/doc/tamvelo
 
 # The machine-readable copyright file against LICENSE itself: holder line and licence text.
@@ -69,14 +112,46 @@ version=$(dpkg-deb -f "$deb" Version)
 zcat "$doc/changelog.gz" | head -n 1 | grep -q "^tamvelo ($version) " ||
   fail "the changelog's latest entry is not version $version"
 
-# Each man page as man shows it, unjustified and unhyphenated, so a sentence stays in one piece.
-check_man_page() {
-  page=$out/root/usr/share/man/$1/tamvelo.1.gz
-  [ -f "$page" ] || fail "no man page $1/tamvelo.1.gz"
-  LC_ALL=C.UTF-8 MANWIDTH=1000 man --nj --nh -l "$page" | tr -s ' ' | grep -qF "$2" ||
-    fail "man page $1 does not say \"$2\""
+# The icon as a desktop finds it: Qt on X, the installed files first in XDG_DATA_DIRS, and the
+# theme's index from the system; nothing from the home folder.
+mkdir -p "$out/system/icons/hicolor" "$out/home"
+ln -s /usr/share/icons/hicolor/index.theme "$out/system/icons/hicolor/index.theme"
+# The same look-up of an icon that exists only as SVG finds nothing, so no SVG engine is at hand.
+mkdir -p "$out/system/icons/hicolor/scalable/apps"
+cp "$source_dir/data/tamvelo.svg" "$out/system/icons/hicolor/scalable/apps/tamvelo-svg-only.svg"
+xvfb_start 640x480x24 || fail "Xvfb did not start"
+look_up() {
+  HOME=$out/home XDG_DATA_HOME=$out/home XDG_DATA_DIRS=$out/root/usr/share:$out/system \
+    QT_QPA_PLATFORM=xcb "$icon_lookup" "$@" 2>&1
 }
-check_man_page man1 "tamvelo takes no options of its own."
-check_man_page de/man1 "tamvelo hat keine eigenen Optionen."
+found=0
+icon_remarks=$(look_up org.tamvelo.Tamvelo 48) || found=$?
+svg_remarks=$(look_up tamvelo-svg-only 48) && found=svg
+xvfb_stop
+[ "$found" = 0 ] || fail "the icon is not found through the theme at 48 pixels:" "$icon_remarks"
+[ "$found" != svg ] || fail "the look-up read an SVG, so it proves nothing:" "$svg_remarks"
 
-echo "package: $(basename "$deb"), depends: $(dpkg-deb -f "$deb" Depends)"
+# Each man page as man shows it, unjustified and unhyphenated, so a sentence stays in one piece:
+# that there are no options, and every case in which the result line shows no solution.
+while IFS='|' read -r page text; do
+  file=$out/root/usr/share/man/$page/tamvelo.1.gz
+  [ -f "$file" ] || fail "no man page $page/tamvelo.1.gz"
+  LC_ALL=C.UTF-8 MANWIDTH=1000 man --nj --nh -l "$file" | tr -s ' ' | grep -qF "$text" ||
+    fail "man page $page does not say \"$text\""
+done <<'PAGES'
+man1|tamvelo takes no options of its own.
+man1|and Fehler beim berechnen otherwise: when the system has no single solution,
+man1|when its solution is not whole,
+man1|when the fixed sequence cannot solve it (the first or second equation has no x term, or the second and third equations have proportional x and y terms),
+man1|or when the sequence's intermediate values leave 32 bits and so miss the solution.
+man1|What it shows is always an exact solution of the system.
+de/man1|tamvelo hat keine eigenen Optionen.
+de/man1|und sonst Fehler beim berechnen: wenn das System keine eindeutige Lösung hat,
+de/man1|wenn seine Lösung nicht ganzzahlig ist,
+de/man1|wenn die feste Folge es nicht lösen kann (die erste oder zweite Gleichung enthält kein x, oder die x- und y-Koeffizienten der zweiten und dritten Gleichung sind proportional),
+de/man1|oder wenn Zwischenwerte der Folge den 32-Bit-Bereich verlassen und sie dadurch die Lösung verfehlt.
+de/man1|Was sie zeigt, ist immer eine exakte Lösung des Systems.
+PAGES
+
+echo "package: $(basename "$deb"), sha256 $first_sum from both builds, dated $stamp UTC"
+echo "depends: $(dpkg-deb -f "$deb" Depends)"

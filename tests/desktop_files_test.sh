@@ -1,20 +1,45 @@
 #!/bin/sh
-# The desktop entry passes its validator without a single remark, the metainfo passes its own, and
-# the entry ties the program's windows to itself: StartupWMClass is the desktop id.
+# The desktop entry and the metainfo pass their validators without a single remark, pedantic
+# ones included; the entry speaks English by default and German under [de], with keywords of
+# whole words in both; and it ties the program's windows to itself: StartupWMClass is the desktop
+# id.
 set -eu
 data_dir=$1/data
 desktop=$data_dir/org.tamvelo.Tamvelo.desktop
 
-remarks=$(desktop-file-validate "$desktop" 2>&1) || true
-if [ -n "$remarks" ]; then
-  printf 'desktop-file-validate:\n%s\n' "$remarks"
+fail() {
+  printf '%s\n' "$@"
   exit 1
-fi
-appstreamcli validate --no-net "$data_dir/org.tamvelo.Tamvelo.metainfo.xml"
+}
+
+remarks=$(desktop-file-validate "$desktop" 2>&1) || true
+[ -z "$remarks" ] || fail "desktop-file-validate:" "$remarks"
+remarks=$(appstreamcli validate --pedantic --no-net "$data_dir/org.tamvelo.tamvelo.metainfo.xml" 2>&1) ||
+  fail "appstreamcli:" "$remarks"
+[ "$remarks" = "✔ Validation was successful." ] || fail "appstreamcli:" "$remarks"
+
+value() {
+  sed -n "s/^$1=//p" "$desktop"
+}
+# Each key a person reads has its German form, and the two differ.
+for key in GenericName Comment Keywords; do
+  [ -n "$(value "$key")" ] && [ -n "$(value "$key\[de\]")" ] &&
+    [ "$(value "$key")" != "$(value "$key\[de\]")" ] ||
+    fail "$key has no English default and German [de] of its own"
+done
+# Words a search finds, in the language of each list; no single letters that match everything.
+for entry in "Keywords calculator equation" "Keywords\[de\] Rechner Gleichung"; do
+  set -- $entry
+  keywords=";$(value "$1")"
+  shift
+  for word; do
+    case $keywords in *";$word;"*) ;; *) fail "the keywords \"$keywords\" lack \"$word\"" ;; esac
+  done
+  if printf '%s\n' "$keywords" | tr ';' '\n' | grep -qx '.'; then
+    fail "a keyword of one letter in \"$keywords\""
+  fi
+done
 
 id=$(basename "$desktop" .desktop)
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-if [ "$wm_class" != "$id" ]; then
-  echo "StartupWMClass is \"$wm_class\", not the desktop id \"$id\""
-  exit 1
-fi
+wm_class=$(value StartupWMClass)
+[ "$wm_class" = "$id" ] || fail "StartupWMClass is \"$wm_class\", not the desktop id \"$id\""
