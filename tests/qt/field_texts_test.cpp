@@ -142,8 +142,9 @@ class FieldTextsTest : public QObject {
       QGuiApplication::clipboard()->clear();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
       copied = QGuiApplication::clipboard()->text();
-      // After a click into the message, which may then hold a selected part of it.
+      // After a click into the message and a part of it selected with the mouse.
       label->setFocus(Qt::MouseFocusReason);
+      label->setSelection(0, 5);
       QGuiApplication::clipboard()->clear();
       QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
       copiedFromTheMessage = QGuiApplication::clipboard()->text();
