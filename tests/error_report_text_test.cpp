@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"characters_not_bytes_are_counted", Repeated("ö", kLongestShownRun) + "😀",
                    Repeated("ö", kLongestShownRun) + "\n😀"},
         BrokenCase{"mistyped_number_keeps_the_words_of_the_message",
-                   "'" + Repeated("1", 100) + "' ist kein gültiger Integerwert.",
-                   "'" + Repeated("1", 47) + "\n" + Repeated("1", 48) + "\n" + Repeated("1", 5) +
-                       "' ist kein gültiger Integerwert."}),
+                   Repeated("'", 1) + Repeated("1", 100) + "' ist kein gültiger Integerwert.",
+                   Repeated("'", 1) + Repeated("1", 47) + "\n" + Repeated("1", 48) + "\n" +
+                       Repeated("1", 5) + "' ist kein gültiger Integerwert."}),
     [](const ::testing::TestParamInfo<BrokenCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
