@@ -1,9 +1,10 @@
-// The title rule with the case mapping of the platform the test runs on: Qt's on Linux, that of
-// Windows under Wine.
+// The title rule, with a case mapping of ASCII letters alone: each toolkit's own mapping agrees
+// with it there, and shows its letters beyond ASCII in its program's title test.
 #include "window/title/application_title.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -22,10 +23,19 @@ void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
 constexpr const char* kWindows = "\\/";
 constexpr const char* kPosix = "/";
 
+std::string AsciiLowerCase(std::string_view utf8) {
+  std::string lower(utf8);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return lower;
+}
+
 class ApplicationTitleFrom : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(ApplicationTitleFrom, follows_the_file_name) {
-  EXPECT_EQ(ApplicationTitle(GetParam().path, GetParam().folderSeparators), GetParam().title);
+  EXPECT_EQ(ApplicationTitle(GetParam().path, GetParam().folderSeparators, AsciiLowerCase),
+            GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"lower_case_after_the_first", "äRGER.EXE", kWindows, "ärger"},
         TitleCase{"first_character_outside_the_basic_plane", "/opt/\U0001D400BC.x", kPosix,
                   "\U0001D400bc"},
+        TitleCase{"started_through_a_link", "./Zahlen", kPosix, "Zahlen"},
+        TitleCase{"started_by_name_from_the_path", "ZAHLEN", kPosix, "Zahlen"},
+        TitleCase{"lowered_by_the_given_mapping_alone", "/opt/GRÖSSE", kPosix, "GrÖsse"},
         TitleCase{"dot_first", "/opt/.hidden", kPosix, ""},
         TitleCase{"folder_only", "C:\\bin\\", kWindows, ""}),
     [](const ::testing::TestParamInfo<TitleCase>& row) { return std::string(row.param.name); });

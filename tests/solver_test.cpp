@@ -181,8 +181,7 @@ TEST(ResultLine, shows_a_solution_as_a_triple_and_none_as_the_failure_line) {
 }
 
 TEST(BackSubstitute, drops_remainders_as_designed) {
-  // The raw sequence's own results, which SolveSystem does not show as solutions, since they do not
-  // satisfy every equation.
+  // The raw sequence's own results: SolveSystem shows none of them, since none solves its system.
   EXPECT_EQ(BackSubstitute({1, 1, 1, 1}, {1, -1, 1, 0}, {1, 1, -1, 0}), (TSolution{1, 0, 0}));
   EXPECT_EQ(BackSubstitute({1, 1, 1, -1}, {1, -1, 1, 0}, {1, 1, -1, 0}), (TSolution{-1, 0, 0}));
   EXPECT_EQ(BackSubstitute({3, 1, 1, 2}, {100000, 65536, 2, 231066}, {-65536, 3, 3, -65539}),

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -21,7 +22,6 @@
 
 #include "bench/huge_fields/figures.h"
 #include "window/qt/application_setup.h"
-#include "window/qt/error_message_box.h"
 #include "window/qt/tform1.h"
 
 namespace {
@@ -102,7 +102,7 @@ std::optional<Figures> MeasureProgram(const QString& text, bool expectBox) {
   QTimer watch;
   watch.setInterval(0);
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<tamvelo::ErrorMessageBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
     box->repaint();
     answered = Clock::now();

@@ -3,7 +3,7 @@
 
 Run on an X server in DISPLAY, inside a private session bus (dbus-run-session), where the AT-SPI
 bus and registry start on demand. Walks the program's tree and checks the twelve fields, the
-output area, the two buttons and the first focus; then types "1-2" into a field, presses
+output area, the two buttons, the first focus and the program's name; then types "1-2" into a field, presses
 "Ausrechnen" and checks that the error box appears as an alert carrying its message.
 Arguments: PROGRAM CLOSE_WINDOW."""
 import os
@@ -98,6 +98,8 @@ def main():
         nodes = list(walk(app))
         for depth, node, role in nodes:
             print("  " * depth + describe(node))
+        if app.name != "Tamvelo":
+            failures.append(f"the application is named {app.name!r}, expected 'Tamvelo'")
         if frame.getRole() != pyatspi.ROLE_FRAME:
             failures.append(f"the window is a {frame.getRoleName()!r}, expected a frame")
 
@@ -152,7 +154,8 @@ def main():
             failures.append(f"window closed: {closed}, exit code {status}")
 
 
-failures = main()
-for failure in failures:
-    print(f"FAIL: {failure}")
-sys.exit(1 if failures else 0)
+if __name__ == "__main__":
+    failures = main()
+    for failure in failures:
+        print(f"FAIL: {failure}")
+    sys.exit(1 if failures else 0)

@@ -1,10 +1,12 @@
 #!/bin/sh
 # The built program's window on the X server in DISPLAY, as a dock or task bar reads it: the
-# window class names the desktop entry, and _NET_WM_ICON carries the icon in every built size.
-# No icon theme is reachable, so the icon is the program's own.
+# window class's instance is the desktop entry's StartupWMClass and its class the program's name,
+# and _NET_WM_ICON carries the program's own icon in every built size. No icon theme is reachable.
+# Arguments: PROGRAM CLOSE_WINDOW DESKTOP_ENTRY.
 set -u
 program=$1
 close_window=$2
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$3")
 empty=$(mktemp -d)
 trap 'rm -rf "$empty"' EXIT
 
@@ -22,7 +24,7 @@ icon_sizes=$(xprop -name Tamvelo _NET_WM_ICON 2>&1 |
   sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)):.*/\1x\2/p' | sort -n | tr '\n' ' ')
 echo "$class"
 echo "icon sizes: $icon_sizes"
-[ "$class" = 'WM_CLASS(STRING) = "tamvelo", "org.tamvelo.Tamvelo"' ] || failure="wrong WM_CLASS"
+[ "$class" = "WM_CLASS(STRING) = \"$wm_class\", \"Tamvelo\"" ] || failure="wrong WM_CLASS"
 [ "$icon_sizes" = "16x16 32x32 48x48 64x64 128x128 " ] || failure="$failure; wrong icon sizes"
 
 if "$close_window" Tamvelo 30; then

@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <memory>
@@ -16,7 +19,6 @@
 #include "gui_test_main.h"
 #include "shown_form.h"
 #include "tests/paste_cases.h"
-#include "window/qt/error_message_box.h"
 #include "window/qt/tform1.h"
 #include "window/qt/utf8_text.h"
 
@@ -45,57 +47,128 @@ class FieldTextsTest : public QObject {
     QTest::keyClicks(Field("Edit10"), QStringLiteral("1-2"));
     QString text, title;
     bool errorIcon = false;
+    bool okFocused = false;
     watch_->Expect([&](QWidget* modal) {
-      auto* box = qobject_cast<tamvelo::ErrorMessageBox*>(modal);
+      auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
+      // As a window manager does; without one, nobody gives the box the keyboard.
+      box->activateWindow();
+      QTRY_VERIFY(QApplication::activeWindow() == box);
       text = box->text();
       title = box->windowTitle();
-      const auto* icon = box->findChild<QLabel*>("icon");
-      errorIcon = icon != nullptr && !icon->pixmap().isNull() &&
-                  icon->pixmap().toImage() ==
+      const QPixmap icon = box->iconPixmap();
+      errorIcon = box->icon() == QMessageBox::Critical && !icon.isNull() &&
+                  icon.toImage() ==
                       box->style()
                           ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
-                          .pixmap(icon->pixmap().size())
+                          .pixmap(icon.deviceIndependentSize().toSize(), icon.devicePixelRatio())
                           .toImage();
-      QTest::keyClick(box, Qt::Key_Return);
+      okFocused = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     Click("Button1");
 
     QCOMPARE(text, QStringLiteral("'1-2' ist kein gültiger Integerwert."));
     QCOMPARE(title, QStringLiteral("tamvelo_qt_field_texts_tests"));
     QVERIFY(errorIcon);
+    QVERIFY(okFocused);
     QCOMPARE(Field("Edit10")->text(), QStringLiteral("1-2"));
     QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 
-  void a_megabyte_field_shows_its_ends_and_ctrl_c_copies_all_of_the_report() {
+  void a_report_of_any_length_fits_its_box_and_ctrl_c_copies_all_of_it_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("reportLength");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("closingKey");
+    // The field's text between the report's quotes is a run without spaces: the box breaks it
+    // into lines of 48 characters.
+    QTest::newRow("40_characters")
+        << QStringLiteral("1-2-3-4") << 40 << kQuote + "1-2-3-4" + kQuote + kEnd
+        << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("300_characters")
+        << QString(267, u'9') << 300 << InLinesOf48(kQuote + QString(267, u'9') + kQuote) + kEnd
+        << static_cast<int>(Qt::Key_Escape);
+    QTest::newRow("a_megabyte") << QString(999'967, u'9') << 1'000'000
+                                << InLinesOf48(kQuote + QString(198, u'9') + u'…' +
+                                               QString(167, u'9') + kQuote) +
+                                       kEnd
+                                << static_cast<int>(Qt::Key_Enter);
+  }
+
+  void a_report_of_any_length_fits_its_box_and_ctrl_c_copies_all_of_it() {
+    QFETCH(QString, field);
+    QFETCH(int, reportLength);
+    QFETCH(QString, shown);
+    QFETCH(int, closingKey);
     Click("Button1");
-    const QString huge(1'000'000, u'9');
-    Field("Edit5")->setText(huge);
+    Field("Edit5")->setText(field);
     const QStringList fields = FieldTexts(*form_);
-    QString shown, copied;
-    QSize boxSize;
+    QString text, copied, copiedFromTheMessage;
+    QRect box, message, ok;
+    QStringList linesCutOrHidden;
     bool unchangedWhileShown = false;
+    bool scrollBar = true;
     watch_->Expect([&](QWidget* modal) {
-      auto* box = qobject_cast<tamvelo::ErrorMessageBox*>(modal);
-      QVERIFY(box != nullptr);
-      shown = box->text();
-      boxSize = box->frameGeometry().size();
+      auto* messageBox = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(messageBox != nullptr);
+      messageBox->activateWindow();
+      QTRY_VERIFY(QApplication::activeWindow() == messageBox);
+      text = messageBox->text();
+      box = messageBox->frameGeometry();
+      QLabel* label = MessageLabel(*messageBox);
+      QVERIFY(label != nullptr);
+      message = QRect(label->mapTo(messageBox, label->contentsRect().topLeft()),
+                      label->contentsRect().size());
+      QAbstractButton* okButton = messageBox->button(QMessageBox::Ok);
+      ok = okButton->isVisible() ? QRect(okButton->mapTo(messageBox, QPoint()), okButton->size())
+                                 : QRect();
+      // Every run without a space stands whole on a row, and every row of the wrapped text lies
+      // within the label.
+      const QFontMetrics metrics(label->font());
+      for (const QString& run : text.split(QRegularExpression(QStringLiteral("[ \n]")))) {
+        if (metrics.horizontalAdvance(run) > message.width()) linesCutOrHidden << run;
+      }
+      const QRect wrapped =
+          metrics.boundingRect(QRect(0, 0, message.width(), 1 << 20), Qt::TextWordWrap, text);
+      if (wrapped.height() > message.height()) {
+        linesCutOrHidden << QStringLiteral("rows below the label");
+      }
+      scrollBar = false;
+      for (const QScrollBar* bar : messageBox->findChildren<QScrollBar*>()) {
+        scrollBar = scrollBar || bar->isVisible();
+      }
       unchangedWhileShown = FieldTexts(*form_) == fields && OutputLines(*form_) == kAllOnesListing;
       QGuiApplication::clipboard()->clear();
-      QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
       copied = QGuiApplication::clipboard()->text();
-      box->accept();
+      // After a click into the message and a part of it selected with the mouse.
+      label->setFocus(Qt::MouseFocusReason);
+      label->setSelection(0, 5);
+      QGuiApplication::clipboard()->clear();
+      QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+      copiedFromTheMessage = QGuiApplication::clipboard()->text();
+      okButton->setFocus();
+      QTest::keyClick(okButton, static_cast<Qt::Key>(closingKey));
     });
     Click("Button1");
 
-    const QString end = QStringLiteral("' ist kein gültiger Integerwert.");
-    QCOMPARE(shown, "'" + QString(198, u'9') + u'…' + QString(167, u'9') + end);
+    qInfo("box %d x %d for a report of %d characters", box.width(), box.height(), reportLength);
+    QCOMPARE(text, shown);
+    QVERIFY2(linesCutOrHidden.isEmpty(), qPrintable(linesCutOrHidden.join(u'|')));
+    QVERIFY(!scrollBar);
+    // About 600 pixels at 96 dots per inch at most, whatever the report.
+    QVERIFY2(box.width() <= 600 * form_->logicalDpiX() / 96,
+             qPrintable(QString::number(box.width())));
     const QSize screen = form_->screen()->availableGeometry().size();
-    QVERIFY(boxSize.width() <= screen.width() && boxSize.height() <= screen.height());
+    QVERIFY(box.width() <= screen.width() && box.height() <= screen.height());
+    QVERIFY(!ok.isEmpty() && QRect(QPoint(), box.size()).contains(ok));
+    const QString report = kQuote + field + kQuote + kEnd;
+    QCOMPARE(report.size(), reportLength);
     // Compared without printing: a failure would dump a megabyte.
-    QCOMPARE(copied.size(), 1 + huge.size() + end.size());
-    QVERIFY(copied == "'" + huge + end);
+    QCOMPARE(copied.size(), report.size());
+    QVERIFY(copied == report);
+    QVERIFY(copiedFromTheMessage == report);
     QVERIFY(unchangedWhileShown);
     QVERIFY(FieldTexts(*form_) == fields);
     QCOMPARE(OutputLines(*form_), kAllOnesListing);
@@ -166,6 +239,24 @@ class FieldTextsTest : public QObject {
   }
 
  private:
+  static inline const QString kQuote = QStringLiteral("'");
+  static inline const QString kEnd = QStringLiteral(" ist kein gültiger Integerwert.");
+
+  // A run of characters without spaces as the box shows it: 48 to a line.
+  static QString InLinesOf48(const QString& run) {
+    QStringList lines;
+    for (qsizetype at = 0; at < run.size(); at += 48) lines << run.mid(at, 48);
+    return lines.join(u'\n');
+  }
+
+  // The label that shows the box's message.
+  static QLabel* MessageLabel(const QMessageBox& box) {
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+      if (label->text() == box.text()) return label;
+    }
+    return nullptr;
+  }
+
   QLineEdit* Field(const char* name) { return form_->findChild<QLineEdit*>(name); }
   void Click(const char* name) {
     QTest::mouseClick(form_->findChild<QPushButton*>(name), Qt::LeftButton);

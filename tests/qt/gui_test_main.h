@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "window/qt/application_setup.h"
-#include "window/qt/session_bus.h"
 
 // Starts a GUI test the way the program starts, headless unless a platform is chosen, with a
 // runtime folder of its own so runs never share state.

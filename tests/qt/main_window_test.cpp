@@ -141,10 +141,27 @@ class MainWindowTest : public QObject {
 
   void the_window_opens_centred() {
     // The frame, title bar included: a window manager adds it after the window is mapped, and
-    // the window moves once more when it does.
-    const QPoint centre = form_->screen()->availableGeometry().center();
-    QTRY_VERIFY(qAbs(form_->frameGeometry().center().x() - centre.x()) <= 1 &&
-                qAbs(form_->frameGeometry().center().y() - centre.y()) <= 1);
+    // the window moves once more when it does. A frame larger than the screen's available area
+    // (as at a large scale factor) starts at its left or top edge, so the row captions stay in
+    // view.
+    const QRect area = form_->screen()->availableGeometry();
+    const auto placed = [](int start, int length, int areaStart, int areaLength) {
+      if (length > areaLength) return start == areaStart;
+      return qAbs(2 * start + length - (2 * areaStart + areaLength)) <= 2;
+    };
+    QTRY_VERIFY2(placed(form_->frameGeometry().x(), form_->frameGeometry().width(), area.x(),
+                        area.width()) &&
+                     placed(form_->frameGeometry().y(), form_->frameGeometry().height(), area.y(),
+                            area.height()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(form_->frameGeometry().x())
+                                .arg(form_->frameGeometry().y())
+                                .arg(form_->frameGeometry().width())
+                                .arg(form_->frameGeometry().height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
   }
 
   void opens_with_ones_and_focus_on_calculate_so_space_calculates() {
@@ -191,6 +208,28 @@ class MainWindowTest : public QObject {
     Type("Edit1", "5");
     QTest::mouseClick(Button("Button2"), Qt::LeftButton);
     QCOMPARE(FieldTexts(*form_), QStringList(12, QStringLiteral("1")));
+    QCOMPARE(OutputLines(*form_), kAllOnesListing);
+  }
+
+  void escape_leaves_every_control_in_place_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("output_area") << QStringLiteral("_out");
+    QTest::newRow("field") << QStringLiteral("Edit1");
+    QTest::newRow("button") << QStringLiteral("Button2");
+  }
+
+  void escape_leaves_every_control_in_place() {
+    QFETCH(QString, control);
+    auto* widget = form_->findChild<QWidget*>(control);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    QTest::qWait(50);
+    QVERIFY(form_->isVisible());
+    for (const auto& c : tamvelo::designed::Controls()) {
+      auto* shown = form_->findChild<QWidget*>(ToQString(c.name));
+      QVERIFY2(shown != nullptr && shown->isVisible(), std::string(c.name).c_str());
+    }
+    QTest::mouseClick(Button("Button1"), Qt::LeftButton);
     QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 

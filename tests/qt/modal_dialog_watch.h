@@ -26,11 +26,14 @@ class ModalDialogWatch : public QObject {
  private:
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
+    // A handler that waits for events lets the timer fire again meanwhile.
+    if (modal == nullptr || handling_) return;
     if (expected_) {
       auto handler = std::move(expected_);
       expected_ = nullptr;
+      handling_ = true;
       handler(modal);
+      handling_ = false;
       return;
     }
     sawUnexpected_ = true;
@@ -43,5 +46,6 @@ class ModalDialogWatch : public QObject {
 
   QTimer timer_;
   std::function<void(QWidget*)> expected_;
+  bool handling_ = false;
   bool sawUnexpected_ = false;
 };

@@ -43,6 +43,12 @@ check "dead Wayland display only" "Wayland-Anzeige „$work/wl“ (WAYLAND_DISPL
   "$program" WAYLAND_DISPLAY="$work/wl"
 check "Wayland chosen, none set" "WAYLAND_DISPLAY ist nicht gesetzt" "$program" \
   QT_QPA_PLATFORM=wayland
+check "Wayland forced, X alive" \
+  "WAYLAND_DISPLAY ist nicht gesetzt, und QT_QPA_PLATFORM=wayland lässt Qt keine andere Plattform" \
+  "$program" QT_QPA_PLATFORM=wayland DISPLAY="$live_display"
+check "X forced, Wayland display dead" \
+  "QT_QPA_PLATFORM=xcb lässt Qt keine andere Plattform versuchen. Heben Sie QT_QPA_PLATFORM auf" \
+  "$program" QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY="$work/wl"
 check "unknown platform, X alive" "Qt kennt keine Plattform „bogus“ (vorhanden: " "$program" \
   QT_QPA_PLATFORM=bogus DISPLAY="$live_display"
 check "Wayland plugin missing" "Qt-Plattform-Plugin „wayland“ fehlt (Debian-Paket qt6-wayland)" \

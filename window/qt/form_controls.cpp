@@ -24,8 +24,8 @@ using layout::ControlClass;
 QWidget* CreateWidget(const Control& c, QWidget* parent) {
   switch (c.cls) {
     case ControlClass::TButton: {
-      // Outside a dialog this only lets Enter press the button that has the focus, as on
-      // Windows; no button becomes the default one, so Enter in a field presses nothing.
+      // Outside a dialog this only lets Enter press the button that has the focus, as Space
+      // does; no button becomes the default one, so Enter in a field presses nothing.
       auto* button = new QPushButton(ToQString(c.text), parent);
       button->setAutoDefault(true);
       return button;

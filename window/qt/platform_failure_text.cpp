@@ -53,14 +53,15 @@ QString PlatformFailureText(const QStringList& messages, const QString& fatalTex
 
   QStringList reasons;
   QString pendingReason;
-  bool displayMissing = false;
+  // The variables of the displays that could not be reached.
+  QStringList missingDisplays;
   for (const QString& message : messages) {
     if (message.startsWith(QLatin1String("could not connect to display"))) {
       pendingReason = DisplayReason("DISPLAY", QStringLiteral("X-Anzeige"));
-      displayMissing = true;
+      missingDisplays << QStringLiteral("DISPLAY");
     } else if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
       pendingReason = DisplayReason("WAYLAND_DISPLAY", QStringLiteral("Wayland-Anzeige"));
-      displayMissing = true;
+      missingDisplays << QStringLiteral("WAYLAND_DISPLAY");
     } else if (const QRegularExpressionMatch found = notFound.match(message); found.hasMatch()) {
       reasons << MissingPluginReason(found.captured(1), fatalText);
     } else if (const QRegularExpressionMatch loaded = notLoaded.match(message); loaded.hasMatch()) {
@@ -73,14 +74,25 @@ QString PlatformFailureText(const QStringList& messages, const QString& fatalTex
   }
   if (reasons.isEmpty()) reasons << fatalText.section(u'\n', 0, 0);
 
-  if (!displayMissing) {
-    return QStringLiteral("Die grafische Oberfläche kann nicht starten: %1.")
-        .arg(reasons.join(QLatin1String("; ")));
+  const QString joined = reasons.join(QLatin1String("; "));
+  if (missingDisplays.isEmpty()) {
+    return QStringLiteral("Die grafische Oberfläche kann nicht starten: %1.").arg(joined);
+  }
+  // A platform chosen in QT_QPA_PLATFORM is the only one Qt tries, even where another display
+  // would answer.
+  const QString forced = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (!forced.isEmpty()) {
+    missingDisplays.removeDuplicates();
+    return QStringLiteral(
+               "Keine grafische Anzeige erreichbar: %1, und QT_QPA_PLATFORM=%2 lässt Qt keine "
+               "andere Plattform versuchen. Heben Sie QT_QPA_PLATFORM auf oder setzen Sie %3 auf "
+               "eine laufende Anzeige.")
+        .arg(joined, forced, missingDisplays.join(QLatin1String(" oder ")));
   }
   return QStringLiteral(
              "Keine grafische Anzeige erreichbar: %1. Setzen Sie DISPLAY (X11) oder "
              "WAYLAND_DISPLAY auf eine laufende Anzeige.")
-      .arg(reasons.join(QLatin1String("; ")));
+      .arg(joined);
 }
 
 }  // namespace tamvelo

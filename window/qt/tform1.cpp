@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <exception>
 
 #include "window/layout/click_handlers.h"
@@ -66,29 +67,32 @@ void TForm1::showEvent(QShowEvent* event) {
   if (shownBefore_) return;
   shownBefore_ = true;
   windowHandle()->installEventFilter(this);
-  CentreFrame();
+  PlaceFrame();
   findChild<QWidget*>(ToQString(layout::FirstFocus()), Qt::FindChildrenRecursively)
       ->setFocus(Qt::OtherFocusReason);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  // A window manager frames the window only once it is mapped, so the first centring knew the
-  // client area alone; once the window is on screen with its frame known, centre the frame.
+  // A window manager frames the window only once it is mapped, so the first placing knew the
+  // client area alone; once the window is on screen with its frame known, place the frame.
   if (watched == windowHandle() && event->type() == QEvent::Expose &&
       !windowHandle()->frameMargins().isNull()) {
     windowHandle()->removeEventFilter(this);
-    CentreFrame();
+    PlaceFrame();
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::CentreFrame() {
+void TForm1::PlaceFrame() {
   QWindow* window = windowHandle();
   const QScreen* s = screen();
   if (window == nullptr || s == nullptr) return;
+  const QRect area = s->availableGeometry();
   QRect frame = window->frameGeometry();
-  frame.moveCenter(s->availableGeometry().center());
-  window->setFramePosition(frame.topLeft());
+  frame.moveCenter(area.center());
+  // Where the frame is larger than the area, its left or top edge is what must stay in view.
+  window->setFramePosition(
+      {std::max(frame.left(), area.left()), std::max(frame.top(), area.top())});
 }
 
 }  // namespace tamvelo

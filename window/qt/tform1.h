@@ -33,8 +33,9 @@ class TForm1 final : public QWidget, public WindowOperations {
   // standard error report.
   void BindClickHandlers();
 
-  // Centres the window's frame, title bar included, on the screen's available area.
-  void CentreFrame();
+  // Centres the window's frame, title bar included, on the screen's available area; a frame larger
+  // than that area starts at its left or top edge.
+  void PlaceFrame();
 
   QPlainTextEdit* out_ = nullptr;
   bool shownBefore_ = false;

@@ -5,10 +5,15 @@
 
 namespace tamvelo {
 
+// UTF-8 text in lower case by the mapping of the toolkit that shows the title: Windows and Qt map
+// letters beyond ASCII differently in places, and a title must read as the toolkit writes it.
+using LowerCase = std::string (*)(std::string_view utf8);
+
 // The title a program without a title of its own shows in its message boxes: the executable's file
 // name without folder (any of `folderSeparators` ends one) and without anything from its first "."
-// on, its first character unchanged and the rest in lower case ("ReCHNER.EXE" gives "Rechner"),
-// by the platform's own mapping (PlatformLowerCase).
-std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators);
+// on, its first character unchanged and the rest in lower case by `lowerCase` ("ReCHNER.EXE" gives
+// "Rechner").
+std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators,
+                             LowerCase lowerCase);
 
 }  // namespace tamvelo

@@ -3,10 +3,11 @@
 #include <windows.h>
 
 #include "window/title/application_title.h"
-#include "window/title/platform_lower_case.h"
 #include "window/win32/utf8_text.h"
 
 namespace tamvelo {
+
+namespace {
 
 std::string PlatformLowerCase(std::string_view utf8) {
   std::wstring text = win32::Widen(utf8);
@@ -14,6 +15,8 @@ std::string PlatformLowerCase(std::string_view utf8) {
   CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
   return win32::Narrow(text);
 }
+
+}  // namespace
 
 }  // namespace tamvelo
 
@@ -39,7 +42,7 @@ std::wstring ExecutablePath() {
 
 std::wstring ApplicationTitle() {
   // Windows takes both "\" and "/" between folders.
-  return Widen(tamvelo::ApplicationTitle(Narrow(ExecutablePath()), "\\/"));
+  return Widen(tamvelo::ApplicationTitle(Narrow(ExecutablePath()), "\\/", PlatformLowerCase));
 }
 
 }  // namespace tamvelo::win32

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The built program started through symbolic links of other names titles its error box by the
+link's name, the name it was started by, with Qt's case mapping beyond ASCII too.
+
+Run on an X server in DISPLAY, inside a private session bus (dbus-run-session): for each link,
+types "1-2" into a field through the accessibility bus, presses "Ausrechnen", and reads the box's
+title as the X server holds it and as the alert is named. Arguments: PROGRAM CLOSE_WINDOW."""
+import os
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+from accessibility_test import TIMEOUT, actions, application, wait_for, walk
+
+# The link's name and the title the box must carry.
+LINKS = [("Zahlen", "Zahlen"), ("GRÖSSE", "Grösse")]
+
+
+def x_window_titles():
+    """The titles of the X server's top-level windows."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True,
+                          check=True).stdout
+    return {line.split('"')[1] for line in tree.splitlines() if line.count('"') >= 2}
+
+
+def box_titles(close_window, link):
+    """Starts the program through `link` and returns the error box's X title and alert name."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    app_process = subprocess.Popen([link], env=env, executable=link)
+    try:
+        def named(name, role):
+            app = application(app_process.pid)
+            if app is None:
+                return None
+            return [n for _, n, r in walk(app) if n.name == name and r == role] or None
+
+        field = wait_for("the field Gleichung 2: y", lambda: named("Gleichung 2: y",
+                                                                    pyatspi.ROLE_TEXT))[0]
+        field.queryEditableText().setTextContents("1-2")
+        button = named("Ausrechnen", pyatspi.ROLE_PUSH_BUTTON)[0]
+        button.queryAction().doAction(actions(button).index("Press"))
+
+        def alert():
+            app = application(app_process.pid)
+            if app is None:
+                return None
+            return [n for _, n, r in walk(app) if r == pyatspi.ROLE_ALERT] or None
+
+        alert_node = wait_for("an alert", alert)[0]
+        alert_name = alert_node.name
+        titles = x_window_titles() - {"Tamvelo"}
+        ok = [n for _, n, r in walk(alert_node) if r == pyatspi.ROLE_PUSH_BUTTON][0]
+        ok.queryAction().doAction(actions(ok).index("Press"))
+        wait_for("the alert to close", lambda: not alert())
+        return titles, alert_name
+    finally:
+        subprocess.run([close_window, "Tamvelo", str(TIMEOUT)], check=False)
+        try:
+            app_process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            app_process.kill()
+            app_process.wait()
+
+
+def main():
+    program, close_window = sys.argv[1:3]
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        for name, title in LINKS:
+            link = os.path.join(folder, name)
+            os.symlink(os.path.abspath(program), link)
+            x_titles, alert_name = box_titles(close_window, link)
+            print(f"link {name!r}: box titled {sorted(x_titles)} on X, alert {alert_name!r}")
+            if title not in x_titles:
+                failures.append(f"started as {name!r}: no window titled {title!r}")
+            if alert_name != title:
+                failures.append(f"started as {name!r}: the alert is named {alert_name!r}")
+    return failures
+
+
+failures = main()
+for failure in failures:
+    print(f"FAIL: {failure}")
+sys.exit(1 if failures else 0)
