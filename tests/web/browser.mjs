@@ -83,3 +83,53 @@ export async function openForm(browser, url, contextOptions = {}) {
   await page.getByRole('button', { name: 'Ausrechnen' }).waitFor();
   return { page, context, errors };
 }
+
+// The window as designed, written out by tests/support/designed_layout.h.
+export const designed = JSON.parse(readFileSync(process.env.TAMVELO_DESIGNED_LAYOUT ??
+  join(buildFolder, 'tests/web/designed_layout.json'), 'utf8'));
+
+export const designedControl = (name) => designed.controls.find((c) => c.name == name);
+
+// A control found as a person finds it: by its role and its name, a label by its caption.
+export function locateControl(page, control) {
+  switch (control.class) {
+    case 'TButton': return page.getByRole('button', { name: control.text, exact: true });
+    case 'TGroupBox': return page.getByRole('group', { name: control.text, exact: true });
+    case 'TLabel': return page.getByText(control.text, { exact: true });
+    default: return page.getByRole('textbox', { name: control.accessibleName, exact: true });
+  }
+}
+
+// A coefficient field by its name in the layout ("Edit7"), found by its accessible name.
+export const field = (page, name) => locateControl(page, designedControl(name));
+export const output = (page) => locateControl(page, designedControl('_out'));
+export const calculate = (page) => locateControl(page, designedControl('Button1'));
+export const reset = (page) => locateControl(page, designedControl('Button2'));
+export const errorBox = (page) => page.getByRole('alertdialog');
+
+// The texts of the twelve fields, by name.
+export async function fieldTexts(page) {
+  const texts = {};
+  for (const c of designed.controls.filter((c) => c.class == 'TEdit')) {
+    texts[c.name] = await field(page, c.name).inputValue();
+  }
+  return texts;
+}
+
+// Fills fields by name: { Edit1: '1', ... }.
+export async function fill(page, texts) {
+  for (const [name, text] of Object.entries(texts)) await field(page, name).fill(text);
+}
+
+export const allOnesListing =
+  'I:1x + 1y + 1z = 1\nII:1x + 1y + 1z = 1\nIII:1x + 1y + 1z = 1\nFehler beim berechnen';
+
+// x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7, whose solution is (1/2/3).
+export const oneTwoThree = {
+  Edit1: '1', Edit2: '1', Edit3: '1', Edit10: '6', Edit6: '1', Edit5: '2', Edit4: '3',
+  Edit11: '14', Edit9: '2', Edit8: '1', Edit7: '1', Edit12: '7',
+};
+
+// The name of the control that has the focus, by its place in the layout; the box's OK button
+// and anything outside the form give "".
+export const focusedControl = (page) => page.evaluate(() => document.activeElement?.id ?? '');
