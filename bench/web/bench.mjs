@@ -78,13 +78,15 @@ console.log(`  tamvelo.wasm ${kb(wasm.length)} KB (${kb(gz(wasm))} KB gzip), tam
   for (let run = 0; run < 5; ++run) {
     runs.push(await page.evaluate(() => Module.nanosecondsPerCalculate(200000)));
   }
-  const inWasm = median(runs);
+  // The best of five on either side: other work on the machine only ever makes a run slower.
+  const inWasm = Math.min(...runs);
   const report = JSON.parse(execFileSync(nativeBench,
     ['--benchmark_filter=BM_CalculateCommand$', '--benchmark_format=json',
-      '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
+      '--benchmark_repetitions=5'],
     { stdio: ['ignore', 'pipe', 'ignore'] }).toString());
-  const native = report.benchmarks.find((b) => b.aggregate_name == 'median').real_time;
-  console.log('Calculate per call, 1/2/3 system on the in-memory window:');
+  const native = Math.min(...report.benchmarks.filter((b) => b.run_type == 'iteration')
+    .map((b) => b.real_time));
+  console.log('Calculate per call, 1/2/3 system on the in-memory window (best of 5):');
   console.log(`  wasm ${inWasm.toFixed(0)} ns, native ${native.toFixed(0)} ns, ` +
     `ratio ${(inWasm / native).toFixed(2)} (goal at most 3)`);
   await context.close();
