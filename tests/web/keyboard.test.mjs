@@ -47,14 +47,26 @@ for (const key of ['Space', 'Enter']) {
   });
 }
 
-test('Enter in a field does nothing: no command, no form sent, no reload', async () => {
-  await page.evaluate(() => { window.notReloaded = true; });
-  for (const name of ['Edit1', 'Edit12']) {
-    await field(page, name).press('Enter');
-    assert.equal(await field(page, name).inputValue(), '1');
-  }
-  assert.equal(await output(page).inputValue(), '');
-  assert.equal(await page.evaluate(() => window.notReloaded), true);
+for (const key of ['Enter', 'Escape']) {
+  test(`${key} in a field does nothing: no command, no form sent, no reload`, async () => {
+    await page.evaluate(() => { window.notReloaded = true; });
+    for (const name of ['Edit1', 'Edit12']) {
+      await field(page, name).press(key);
+      assert.equal(await field(page, name).inputValue(), '1');
+      assert.equal(await focusedControl(page), name);
+    }
+    assert.equal(await output(page).inputValue(), '');
+    assert.equal(await page.evaluate(() => window.notReloaded), true);
+  });
+}
+
+test('Escape on a button or in the output area leaves everything as it is', async () => {
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedControl(page), 'Button1');
+  await output(page).fill('eigener Text');
+  await output(page).press('Escape');
+  assert.equal(await output(page).inputValue(), 'eigener Text');
+  assert.equal(await focusedControl(page), '_out');
 });
 
 test('typing keeps any text', async () => {
