@@ -37,8 +37,10 @@ val CreateElement(const Control& c) {
       return box;
     }
     case ControlClass::TLabel: {
+      // One line of caption, its text as high as the label, so it stands where the layout says.
       val label = dom::Create("label");
       label.set("textContent", dom::Text(c.text));
+      label["style"].set("lineHeight", Pixels(c.height));
       if (!c.buddy.empty()) label.set("htmlFor", dom::Text(c.buddy));
       return label;
     }
@@ -95,9 +97,11 @@ WebForm::WebForm() : root_(dom::Create("main")) {
   for (const Control& c : layout::kControls) {
     val element = CreateElement(c);
     element.set("id", dom::Text(c.name));
-    element["style"].set("cssText",
-                         dom::Text("left:" + Pixels(c.left) + ";top:" + Pixels(c.top) +
-                                   ";width:" + Pixels(c.width) + ";height:" + Pixels(c.height)));
+    val style = element["style"];
+    style.set("left", Pixels(c.left));
+    style.set("top", Pixels(c.top));
+    style.set("width", Pixels(c.width));
+    style.set("height", Pixels(c.height));
     if (!c.accessibleName.empty()) dom::SetAttribute(element, "aria-label", c.accessibleName);
     // The layout lists parents before their children and each parent's controls in tab order,
     // so the page's order is the designed tab chain.
