@@ -64,14 +64,19 @@ function chromiumOnPath() {
 }
 
 // Debian's chromium, headless, without the background traffic a first start would make.
-export function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumOnPath(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run'],
-  });
-}
+const browserOptions = () => ({
+  executablePath: chromiumOnPath(),
+  headless: true,
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run'],
+});
+
+export const launchBrowser = () => chromium.launch(browserOptions());
+
+// The browser with a profile of its own in `folder`, as a person's browser has, where a page can
+// be installed as an app; the contexts of launchBrowser() are private windows.
+export const launchWithProfile = (folder) =>
+  chromium.launchPersistentContext(folder, browserOptions());
 
 // A new page at `url`, once the module has made the form.
 export async function openForm(browser, url, contextOptions = {}) {

@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  allOnesListing, calculate, errorBox, fill, launchBrowser, oneFilePage, oneTwoThree, openForm,
-  output, serve, siteFolder,
+  allOnesListing, calculate, errorBox, fill, launchBrowser, launchWithProfile, oneFilePage,
+  oneTwoThree, openForm, output, serve, siteFolder,
 } from './browser.mjs';
 
 let browser, folder;
@@ -22,7 +22,18 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-// The box's title after a conversion error on the page at `url`.
+// Runs `check` with the site served; the server stops also when the check fails, so that a
+// failing test cannot keep the test process alive.
+async function withSite(check) {
+  const server = await serve();
+  try {
+    await check(server);
+  } finally {
+    await server.close();
+  }
+}
+
+// The box's title after a conversion error on the page.
 async function boxTitle(page) {
   await fill(page, { Edit1: '1-2' });
   await calculate(page).click();
@@ -60,17 +71,13 @@ for (const { file, title } of renamedPages) {
   });
 }
 
-test('an address that names no file counts as tamvelo.html', async () => {
-  const server = await serve();
-  const { page, context } = await openForm(browser, server.url);
+test('an address that names no file counts as tamvelo.html', () => withSite(async (server) => {
+  const { page } = await openForm(browser, server.url);
   assert.equal(await boxTitle(page), 'tamvelo');
-  await context.close();
-  await server.close();
-});
+}));
 
-test('the site names its manifest, whose icons and start page it serves', async () => {
-  const server = await serve();
-  const { page, context } = await openForm(browser, `${server.url}tamvelo.html`);
+test('the site names its manifest, whose icons and start page it serves', () => withSite(async (server) => {
+  const { page } = await openForm(browser, `${server.url}tamvelo.html`);
   const href = await page.locator('link[rel=manifest]').evaluate((link) => link.href);
   const manifest = await (await page.request.get(href)).json();
   assert.equal(manifest.name, 'Tamvelo');
@@ -78,13 +85,24 @@ test('the site names its manifest, whose icons and start page it serves', async 
   for (const url of [manifest.start_url, ...manifest.icons.map((icon) => icon.src)]) {
     assert.equal((await page.request.get(new URL(url, href).href)).status(), 200, url);
   }
-  await context.close();
-  await server.close();
-});
+}));
 
-test('after a first visit the page opens and calculates with the server stopped', async () => {
-  const server = await serve();
-  const { page, context } = await openForm(browser, `${server.url}tamvelo.html`);
+test('the browser finds the site installable as an app', () => withSite(async (server) => {
+  const context = await launchWithProfile(join(folder, 'profile'));
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.url}tamvelo.html`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  } finally {
+    await context.close();
+  }
+}));
+
+test('after a first visit the page opens and calculates with the server stopped', () => withSite(async (server) => {
+  const { page } = await openForm(browser, `${server.url}tamvelo.html`);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) {
@@ -98,8 +116,7 @@ test('after a first visit the page opens and calculates with the server stopped'
   await fill(page, oneTwoThree);
   await calculate(page).click();
   assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
-  await context.close();
-});
+}));
 
 test('the zip holds the site', () => {
   const version = readFileSync(join(siteFolder, 'tamvelo-sw.js'), 'utf8').match(/tamvelo-([\d.]+)'/)[1];
