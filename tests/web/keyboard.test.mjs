@@ -101,3 +101,11 @@ test('paste goes in at the cursor', async () => {
   await page.keyboard.press('Control+V');
   assert.equal(await field(page, 'Edit2').inputValue(), '123');
 });
+
+test('paste into the output area keeps every line', async () => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await page.evaluate(() => navigator.clipboard.writeText('eins\nzwei\r\ndrei'));
+  await output(page).click();
+  await page.keyboard.press('Control+V');
+  assert.equal(await output(page).inputValue(), 'eins\nzwei\ndrei');
+});
