@@ -74,21 +74,30 @@ console.log(`  tamvelo.wasm ${kb(wasm.length)} KB (${kb(gz(wasm))} KB gzip), tam
   const page = await context.newPage();
   await page.goto(`${server.url}calculate.html`);
   await page.waitForFunction(() => typeof Module?.nanosecondsPerCalculate == 'function');
-  const runs = [];
+  // The browser first runs WebAssembly from a quick baseline compile and optimises the functions
+  // that run often in the background; the warm-up gives it the time to finish that.
   for (let run = 0; run < 5; ++run) {
-    runs.push(await page.evaluate(() => Module.nanosecondsPerCalculate(200000)));
+    await page.evaluate(() => new Promise((done) => {
+      Module.nanosecondsPerCalculate(20000);
+      setTimeout(done, 200);
+    }));
   }
-  // The best of five on either side: other work on the machine only ever makes a run slower.
-  const inWasm = Math.min(...runs);
-  const report = JSON.parse(execFileSync(nativeBench,
-    ['--benchmark_filter=BM_CalculateCommand$', '--benchmark_format=json',
-      '--benchmark_repetitions=5'],
-    { stdio: ['ignore', 'pipe', 'ignore'] }).toString());
-  const native = Math.min(...report.benchmarks.filter((b) => b.run_type == 'iteration')
-    .map((b) => b.real_time));
-  console.log('Calculate per call, 1/2/3 system on the in-memory window (best of 5):');
-  console.log(`  wasm ${inWasm.toFixed(0)} ns, native ${native.toFixed(0)} ns, ` +
-    `ratio ${(inWasm / native).toFixed(2)} (goal at most 3)`);
+  // Turn about, and the best of ten on either side: other work on the machine only ever makes a
+  // run slower, and it comes and goes while the two sides are timed.
+  const inWasm = [];
+  const native = [];
+  for (let run = 0; run < 10; ++run) {
+    inWasm.push(await page.evaluate(() => Module.nanosecondsPerCalculate(200000)));
+    const report = JSON.parse(execFileSync(nativeBench,
+      ['--benchmark_filter=BM_CalculateCommand$', '--benchmark_format=json',
+        '--benchmark_min_time=0.1'],
+      { stdio: ['ignore', 'pipe', 'ignore'] }).toString());
+    native.push(report.benchmarks[0].real_time);
+  }
+  console.log('Calculate per call, 1/2/3 system on the in-memory window (best of 10, in turns):');
+  const [wasmBest, nativeBest] = [Math.min(...inWasm), Math.min(...native)];
+  console.log(`  wasm ${wasmBest.toFixed(0)} ns, native ${nativeBest.toFixed(0)} ns, ` +
+    `ratio ${(wasmBest / nativeBest).toFixed(2)} (goal at most 3)`);
   await context.close();
 }
 
