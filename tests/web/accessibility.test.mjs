@@ -1,0 +1,52 @@
+// What a screen reader finds, read from Chromium's own accessibility tree: each field named as on
+// the desktop, the groups named, the output named "Lösung", and the error box an alert dialog
+// named by its title and described by its message.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  calculate, designed, errorBox, fill, launchBrowser, openForm, serve,
+} from './browser.mjs';
+
+let server, browser, page, cdp;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+  ({ page } = await openForm(browser, server.url));
+  page.setDefaultTimeout(3000);
+  cdp = await page.context().newCDPSession(page);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Every node of the tree that is not ignored, as role, name and description.
+async function accessibleNodes() {
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    role: n.role?.value, name: n.name?.value ?? '', description: n.description?.value ?? '',
+  }));
+}
+
+const has = (nodes, role, name) => nodes.some((n) => n.role == role && n.name == name);
+
+test('each field, group, button and the output has its role and name', async () => {
+  const nodes = await accessibleNodes();
+  const expected = designed.controls.filter((c) => c.class != 'TLabel').map((c) => ({
+    role: { TButton: 'button', TGroupBox: 'group', TEdit: 'textbox', TMemo: 'textbox' }[c.class],
+    name: c.accessibleName || c.text,
+  }));
+  assert.ok(expected.some((e) => e.name == 'Gleichung 3: rechte Seite'));
+  assert.ok(has(nodes, 'textbox', 'Lösung') && has(nodes, 'group', 'Lösung'));
+  for (const { role, name } of expected) assert.ok(has(nodes, role, name), `${role} "${name}"`);
+});
+
+test('the error box is an alert dialog named by its title and described by its message', async () => {
+  await fill(page, { Edit1: '1-2' });
+  await calculate(page).click();
+  await errorBox(page).waitFor();
+  const box = (await accessibleNodes()).find((n) => n.role == 'alertdialog');
+  assert.deepEqual(box, {
+    role: 'alertdialog', name: 'tamvelo', description: "'1-2' ist kein gültiger Integerwert.",
+  });
+});

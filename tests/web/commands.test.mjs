@@ -1,0 +1,66 @@
+// "Ausrechnen" and "Eingabe löschen" run the real commands on the page's controls.
+import { after, before, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  allOnesListing, calculate, fieldTexts, fill, launchBrowser, oneTwoThree, openForm, output, reset,
+  serve,
+} from './browser.mjs';
+
+let server, browser, page, errors;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+});
+beforeEach(async () => {
+  ({ page, errors } = await openForm(browser, server.url));
+  page.setDefaultTimeout(3000);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('Space at once lists the all-ones system, ending in the failure line', async () => {
+  await page.keyboard.press('Space');
+  assert.equal(await output(page).inputValue(), allOnesListing);
+});
+
+test('the 1/2/3 system gives its solution', async () => {
+  await fill(page, oneTwoThree);
+  await calculate(page).click();
+  assert.equal(await output(page).inputValue(),
+    'I:1x + 1y + 1z = 6\nII:1x + 2y + 3z = 14\nIII:2x + 1y + 1z = 7\n|L = {(1/2/3)}');
+});
+
+test('Calculate twice gives the same four lines, not eight', async () => {
+  await calculate(page).click();
+  await calculate(page).click();
+  assert.equal(await output(page).inputValue(), allOnesListing);
+});
+
+test('texts that are no number read as 1 and stay in their fields', async () => {
+  const texts = { Edit1: '', Edit2: ' 7', Edit3: '+7', Edit10: 'abc', Edit6: 'Lösung' };
+  await fill(page, texts);
+  await calculate(page).click();
+  assert.equal(await output(page).inputValue(), allOnesListing);
+  const shown = await fieldTexts(page);
+  for (const [name, text] of Object.entries(texts)) assert.equal(shown[name], text, name);
+});
+
+test('Reset puts "1" into every field and leaves the listing in place', async () => {
+  await fill(page, { ...oneTwoThree, Edit7: 'abc', Edit12: '' });
+  await calculate(page).click();
+  const listing = await output(page).inputValue();
+  await reset(page).click();
+  assert.deepEqual(Object.values(await fieldTexts(page)), Array(12).fill('1'));
+  assert.equal(await output(page).inputValue(), listing);
+});
+
+test('the listing area takes typed lines', async () => {
+  await output(page).click();
+  await page.keyboard.type('eins');
+  await page.keyboard.press('Enter');
+  await page.keyboard.type('zwei');
+  assert.equal(await output(page).inputValue(), 'eins\nzwei');
+  assert.deepEqual(errors, []);
+});

@@ -1,0 +1,127 @@
+// The page as delivered: the one-file page from file:// with no server, the site installable as
+// an app and opening offline once loaded, and the error box's title taken from the page's file
+// name.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import {
+  allOnesListing, calculate, errorBox, fill, launchBrowser, launchWithProfile, oneFilePage,
+  oneTwoThree, openForm, output, serve, siteFolder,
+} from './browser.mjs';
+
+let browser, folder;
+before(async () => {
+  browser = await launchBrowser();
+  folder = mkdtempSync(join(tmpdir(), 'tamvelo-web-'));
+});
+after(async () => {
+  await browser?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// Runs `check` with the site served; the server stops also when the check fails, so that a
+// failing test cannot keep the test process alive.
+async function withSite(check) {
+  const server = await serve();
+  try {
+    await check(server);
+  } finally {
+    await server.close();
+  }
+}
+
+// The box's title after a conversion error on the page.
+async function boxTitle(page) {
+  await fill(page, { Edit1: '1-2' });
+  await calculate(page).click();
+  const title = await errorBox(page).getByRole('heading').textContent();
+  await page.keyboard.press('Escape');
+  return title;
+}
+
+test('the one-file page opens from file:// by itself and calculates', async () => {
+  const requests = [];
+  const { page, context, errors } = await openForm(browser, pathToFileURL(oneFilePage).href);
+  page.on('request', (request) => requests.push(request.url()));
+  await calculate(page).click();
+  assert.equal(await output(page).inputValue(), allOnesListing);
+  await fill(page, oneTwoThree);
+  await calculate(page).click();
+  assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+  assert.equal(await boxTitle(page), 'tamvelo');
+  assert.deepEqual(errors, []);
+  assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), []);
+  await context.close();
+});
+
+const renamedPages = [
+  { file: 'ReCHNER.Neu.html', title: 'Rechner' },
+  { file: 'Ärger mit X.html', title: 'Ärger mit x' },
+];
+
+for (const { file, title } of renamedPages) {
+  test(`the box of a page saved as "${file}" is titled "${title}"`, async () => {
+    copyFileSync(oneFilePage, join(folder, file));
+    const { page, context } = await openForm(browser, pathToFileURL(join(folder, file)).href);
+    assert.equal(await boxTitle(page), title);
+    await context.close();
+  });
+}
+
+test('an address that names no file counts as tamvelo.html', () => withSite(async (server) => {
+  const { page } = await openForm(browser, server.url);
+  assert.equal(await boxTitle(page), 'tamvelo');
+}));
+
+test('the site names its manifest, whose icons and start page it serves', () => withSite(async (server) => {
+  const { page } = await openForm(browser, `${server.url}tamvelo.html`);
+  const href = await page.locator('link[rel=manifest]').evaluate((link) => link.href);
+  const manifest = await (await page.request.get(href)).json();
+  assert.equal(manifest.name, 'Tamvelo');
+  assert.equal(manifest.display, 'standalone');
+  for (const url of [manifest.start_url, ...manifest.icons.map((icon) => icon.src)]) {
+    assert.equal((await page.request.get(new URL(url, href).href)).status(), 200, url);
+  }
+}));
+
+test('the browser finds the site installable as an app', () => withSite(async (server) => {
+  const context = await launchWithProfile(join(folder, 'profile'));
+  try {
+    const page = await context.newPage();
+    await page.goto(`${server.url}tamvelo.html`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+    assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  } finally {
+    await context.close();
+  }
+}));
+
+test('after a first visit the page opens and calculates with the server stopped', () => withSite(async (server) => {
+  const { page } = await openForm(browser, `${server.url}tamvelo.html`);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((done) => navigator.serviceWorker.addEventListener('controllerchange', done));
+    }
+  });
+  await server.close();
+  await assert.rejects(page.request.get(`${server.url}tamvelo.html`));
+  await page.reload();
+  await calculate(page).waitFor();
+  await fill(page, oneTwoThree);
+  await calculate(page).click();
+  assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+}));
+
+test('the zip holds the site', () => {
+  const version = readFileSync(join(siteFolder, 'tamvelo-sw.js'), 'utf8').match(/tamvelo-([\d.]+)'/)[1];
+  const zip = readFileSync(join(siteFolder, '..', `tamvelo-${version}-web.zip`));
+  for (const name of ['tamvelo.html', 'tamvelo.js', 'tamvelo.wasm', 'tamvelo-sw.js', 'tamvelo.webmanifest']) {
+    assert.ok(zip.includes(Buffer.from(name)), name);
+  }
+});

@@ -1,0 +1,103 @@
+// A field that does not convert brings up the standard error report: a modal alert dialog, titled
+// by the title rule from the page's file name, that leaves fields and listing as they were.
+import { after, before, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  allOnesListing, calculate, errorBox, field, fieldTexts, fill, focusedControl, launchBrowser,
+  openForm, output, reset, serve,
+} from './browser.mjs';
+
+let server, browser, page, context;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+});
+beforeEach(async () => {
+  ({ page, context } = await openForm(browser, server.url));
+  page.setDefaultTimeout(3000);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Calculates once with all ones, then with `text` in the field, which must bring up the box.
+async function boxFor(name, text) {
+  await reset(page).click();
+  await calculate(page).click();
+  await fill(page, { [name]: text });
+  const before = await fieldTexts(page);
+  await calculate(page).click();
+  await errorBox(page).waitFor();
+  return before;
+}
+
+const conversionErrors = [
+  { name: 'Edit1', text: '1-2' },
+  { name: 'Edit12', text: '-' },
+  { name: 'Edit5', text: '--5' },
+  { name: 'Edit9', text: '2147483648' },
+  { name: 'Edit4', text: '5-' },
+];
+
+for (const { name, text } of conversionErrors) {
+  test(`"${text}" in ${name} shows the box and leaves fields and listing unchanged`, async () => {
+    const before = await boxFor(name, text);
+    const box = errorBox(page);
+    assert.equal(await box.getByRole('heading').textContent(), 'tamvelo');
+    assert.equal(await box.getByRole('paragraph').textContent(),
+      `'${text}' ist kein gültiger Integerwert.`);
+    await box.getByRole('button', { name: 'OK' }).click();
+    await errorBox(page).waitFor({ state: 'detached' });
+    assert.deepEqual(await fieldTexts(page), before);
+    assert.equal(await output(page).inputValue(), allOnesListing);
+  });
+}
+
+test('OK has the focus; Enter and Escape close the box and the focus goes back', async () => {
+  for (const key of ['Enter', 'Escape', 'Space']) {
+    await boxFor('Edit1', '1-2');
+    assert.equal(await errorBox(page).getByRole('button', { name: 'OK' }).evaluate(
+      (ok) => ok == document.activeElement), true, key);
+    await page.keyboard.press(key);
+    await errorBox(page).waitFor({ state: 'detached' });
+    assert.equal(await focusedControl(page), 'Button1', key);
+  }
+});
+
+test('the form cannot be used while the box is up', async () => {
+  await boxFor('Edit1', '1-2');
+  await assert.rejects(reset(page).click({ timeout: 500 }));
+  await assert.rejects(field(page, 'Edit2').click({ timeout: 500 }));
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('9');
+  assert.equal(await focusedControl(page), '');
+  await page.keyboard.press('Escape');
+  await errorBox(page).waitFor({ state: 'detached' });
+  assert.equal(await field(page, 'Edit1').inputValue(), '1-2');
+  assert.equal(await field(page, 'Edit2').inputValue(), '1');
+});
+
+test('Ctrl+C in the box copies the whole report', async () => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await boxFor('Edit1', '1-2');
+  await page.keyboard.press('Control+C');
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+    "'1-2' ist kein gültiger Integerwert.");
+});
+
+test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', async () => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  const huge = '1'.repeat(1 << 20);
+  await boxFor('Edit1', huge);
+  const shown = await errorBox(page).getByRole('paragraph').textContent();
+  assert.ok(shown.length <= 400, `${shown.length} characters shown`);
+  assert.ok(shown.startsWith("'111") && shown.endsWith("111' ist kein gültiger Integerwert."));
+  assert.match(shown, /…/);
+  await page.keyboard.press('Control+C');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied, `'${huge}' ist kein gültiger Integerwert.`);
+  await page.keyboard.press('Enter');
+  await errorBox(page).waitFor({ state: 'detached' });
+  assert.equal((await field(page, 'Edit1').inputValue()).length, huge.length);
+});

@@ -1,0 +1,98 @@
+// The page shows the designed window: every control at its place and size, with its caption, the
+// form centred and of fixed size, the focus on "Ausrechnen", the page German and titled.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { designed, launchBrowser, locateControl, openForm, serve, siteFolder } from './browser.mjs';
+
+let server, browser, page;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+  ({ page } = await openForm(browser, server.url));
+  page.setDefaultTimeout(3000);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// The box of each element with that control's caption or name, relative to its parent control,
+// in the order they stand from top to bottom.
+async function placesOf(control) {
+  const elements = await locateControl(page, control).all();
+  const places = [];
+  for (const element of elements) {
+    places.push(await element.evaluate((e) => {
+      const own = e.getBoundingClientRect();
+      const parent = e.parentElement.getBoundingClientRect();
+      return { left: own.left - parent.left, top: own.top - parent.top, width: own.width,
+        height: own.height };
+    }));
+  }
+  return places.sort((a, b) => a.top - b.top);
+}
+
+test('every designed control stands at its place with its size, within 1 px', async () => {
+  for (const control of designed.controls) {
+    // Labels of one caption stand one below the other; this one is the n-th of them.
+    const sameCaption = designed.controls.filter((c) => c.class == control.class &&
+      (control.class == 'TLabel' ? c.text == control.text : c.name == control.name))
+      .sort((a, b) => a.top - b.top);
+    const places = await placesOf(control);
+    assert.equal(places.length, sameCaption.length,
+      `${control.name}: ${places.length} controls shown as ${JSON.stringify(control.text ||
+        control.accessibleName)}`);
+    const place = places[sameCaption.indexOf(control)];
+    for (const side of ['left', 'top', 'width', 'height']) {
+      assert.ok(Math.abs(place[side] - control[side]) <= 1,
+        `${control.name} ${side}: ${place[side]}, designed ${control[side]}`);
+    }
+  }
+});
+
+test('the page holds no control beyond the designed ones', async () => {
+  const shown = await page.locator('main').evaluate((form) =>
+    form.querySelectorAll('button, fieldset, label, input, textarea').length);
+  assert.equal(shown, designed.controls.length);
+});
+
+test('the fields hold "1" and the output area is empty', async () => {
+  for (const control of designed.controls.filter((c) => c.class == 'TEdit' || c.class == 'TMemo')) {
+    assert.equal(await locateControl(page, control).inputValue(), control.text, control.name);
+  }
+});
+
+test('the form is 603 by 131, centred in the page, and keeps its size when the page changes', async () => {
+  for (const viewport of [{ width: 800, height: 300 }, { width: 1280, height: 720 }]) {
+    await page.setViewportSize(viewport);
+    const box = await page.locator('main').boundingBox();
+    assert.deepEqual([box.width, box.height], [603, 131]);
+    assert.ok(Math.abs(box.x - (viewport.width - 603) / 2) <= 1, `left ${box.x}`);
+    assert.ok(Math.abs(box.y - (viewport.height - 131) / 2) <= 1, `top ${box.y}`);
+  }
+  // A page smaller than the form shows it from its top left corner, the rest within scrolling.
+  await page.setViewportSize({ width: 400, height: 100 });
+  const box = await page.locator('main').boundingBox();
+  assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, 603, 131]);
+});
+
+test('"Ausrechnen" has the focus when the page opens', async () => {
+  const focused = await page.evaluate(() => document.activeElement.textContent);
+  assert.equal(focused, 'Ausrechnen');
+});
+
+test('the page is German and titled "Tamvelo"', async () => {
+  assert.equal(await page.locator('html').getAttribute('lang'), 'de');
+  assert.equal(await page.title(), 'Tamvelo');
+});
+
+test('the form is set in Tahoma when the site ships it, 11 pixels high', async () => {
+  const font = await page.locator('main').evaluate((form) => ({
+    style: getComputedStyle(form).font,
+    tahoma: [...document.fonts].some((f) => f.family == 'Tahoma' && f.status == 'loaded'),
+  }));
+  assert.match(font.style, /^11px Tahoma, sans-serif$/);
+  if (existsSync(join(siteFolder, 'tahoma.ttf'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
+});

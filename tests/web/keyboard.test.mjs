@@ -1,0 +1,111 @@
+// Every key a person may press on the form: Tab round the designed chain, Space and Enter on the
+// buttons, Enter in a field, typing, and paste with the first-line rule.
+import { after, before, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  allOnesListing, designed, field, focusedControl, launchBrowser, openForm, output, serve,
+} from './browser.mjs';
+
+let server, browser, page, context;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+});
+beforeEach(async () => {
+  ({ page, context } = await openForm(browser, server.url));
+  page.setDefaultTimeout(3000);
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+test('Tab runs the designed chain once round the form, Shift+Tab back', async () => {
+  const visited = [];
+  for (let i = 0; i < designed.tabChain.length; ++i) {
+    await page.keyboard.press('Tab');
+    visited.push(await focusedControl(page));
+  }
+  assert.deepEqual(visited, designed.tabChain);
+  const back = [];
+  for (let i = 0; i < designed.tabChain.length; ++i) {
+    await page.keyboard.press('Shift+Tab');
+    back.push(await focusedControl(page));
+  }
+  assert.deepEqual(back, [...designed.tabChain].reverse().slice(1).concat(designed.firstFocus));
+});
+
+for (const key of ['Space', 'Enter']) {
+  test(`${key} presses the focused button`, async () => {
+    await page.keyboard.press(key);
+    assert.equal(await output(page).inputValue(), allOnesListing);
+    await field(page, 'Edit1').fill('7');
+    await page.keyboard.press('Shift+Tab');  // back from Edit1 to "Ausrechnen"
+    await page.keyboard.press('Shift+Tab');  // and round to "Eingabe löschen"
+    await page.keyboard.press(key);
+    assert.equal(await field(page, 'Edit1').inputValue(), '1');
+  });
+}
+
+for (const key of ['Enter', 'Escape']) {
+  test(`${key} in a field does nothing: no command, no form sent, no reload`, async () => {
+    await page.evaluate(() => { window.notReloaded = true; });
+    for (const name of ['Edit1', 'Edit12']) {
+      await field(page, name).press(key);
+      assert.equal(await field(page, name).inputValue(), '1');
+      assert.equal(await focusedControl(page), name);
+    }
+    assert.equal(await output(page).inputValue(), '');
+    assert.equal(await page.evaluate(() => window.notReloaded), true);
+  });
+}
+
+test('Escape on a button or in the output area leaves everything as it is', async () => {
+  await page.keyboard.press('Escape');
+  assert.equal(await focusedControl(page), 'Button1');
+  await output(page).fill('eigener Text');
+  await output(page).press('Escape');
+  assert.equal(await output(page).inputValue(), 'eigener Text');
+  assert.equal(await focusedControl(page), '_out');
+});
+
+test('typing keeps any text', async () => {
+  await field(page, 'Edit1').fill('');
+  await field(page, 'Edit1').pressSequentially(' +2.5 ä€ ');
+  assert.equal(await field(page, 'Edit1').inputValue(), ' +2.5 ä€ ');
+});
+
+const pastes = [
+  { name: 'a number and a second line', clipboard: '5\n7', text: '5' },
+  { name: 'Windows line ends', clipboard: '-12\r\n34\r\n', text: '-12' },
+  { name: 'a bare carriage return', clipboard: '8\r9', text: '8' },
+  { name: 'one line', clipboard: ' 4 5 ', text: ' 4 5 ' },
+  { name: 'a first line that is empty', clipboard: '\n6', text: '' },
+];
+
+for (const { name, clipboard, text } of pastes) {
+  test(`paste keeps the first line: ${name}`, async () => {
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+    await page.evaluate((t) => navigator.clipboard.writeText(t), clipboard);
+    await field(page, 'Edit3').selectText();
+    await page.keyboard.press('Control+V');
+    assert.equal(await field(page, 'Edit3').inputValue(), text);
+  });
+}
+
+test('paste goes in at the cursor', async () => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await page.evaluate(() => navigator.clipboard.writeText('23\n4'));
+  await field(page, 'Edit2').click();
+  await page.keyboard.press('End');
+  await page.keyboard.press('Control+V');
+  assert.equal(await field(page, 'Edit2').inputValue(), '123');
+});
+
+test('paste into the output area keeps every line', async () => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await page.evaluate(() => navigator.clipboard.writeText('eins\nzwei\r\ndrei'));
+  await output(page).click();
+  await page.keyboard.press('Control+V');
+  assert.equal(await output(page).inputValue(), 'eins\nzwei\ndrei');
+});
