@@ -91,7 +91,9 @@ test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', a
   const huge = '1'.repeat(1 << 20);
   await boxFor('Edit1', huge);
   const shown = await errorBox(page).getByRole('paragraph').textContent();
-  assert.ok(shown.length <= 400, `${shown.length} characters shown`);
+  // Shortened to 400 characters, and shown in lines that break the unbroken number.
+  assert.ok(shown.replaceAll('\n', '').length <= 400, `${shown.length} characters shown`);
+  assert.ok(shown.split(/[ \n]/).every((run) => [...run].length <= 48), shown);
   assert.ok(shown.startsWith("'111") && shown.endsWith("111' ist kein gültiger Integerwert."));
   assert.match(shown, /…/);
   await page.keyboard.press('Control+C');
