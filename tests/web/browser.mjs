@@ -3,6 +3,7 @@
 import { createServer } from 'node:http';
 import { accessSync, constants, readFileSync } from 'node:fs';
 import { delimiter, extname, join, resolve } from 'node:path';
+import { after, before, beforeEach } from 'node:test';
 import { chromium } from 'playwright-core';
 
 // The web build's folder, given by the test's registration; `build/web` for a run by hand.
@@ -87,6 +88,27 @@ export async function openForm(browser, url, contextOptions = {}) {
   await page.goto(url);
   await page.getByRole('button', { name: 'Ausrechnen' }).waitFor();
   return { page, context, errors };
+}
+
+// The hooks of a suite whose tests each start on a newly opened form, with one server and one
+// browser for the whole file: `onOpen` receives each test's { page, context, errors }. The
+// returned object holds the server while it runs.
+export function newFormForEachTest(onOpen) {
+  const suite = {};
+  before(async () => {
+    suite.server = await serve();
+    suite.browser = await launchBrowser();
+  });
+  beforeEach(async () => {
+    const opened = await openForm(suite.browser, suite.server.url);
+    opened.page.setDefaultTimeout(3000);
+    onOpen(opened);
+  });
+  after(async () => {
+    await suite.browser?.close();
+    await suite.server?.close();
+  });
+  return suite;
 }
 
 // The window as designed, written out by tests/support/designed_layout.h.

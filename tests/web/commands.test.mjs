@@ -1,24 +1,12 @@
 // "Ausrechnen" and "Eingabe löschen" run the real commands on the page's controls.
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, fieldTexts, fill, launchBrowser, oneTwoThree, openForm, output, reset,
-  serve,
+  allOnesListing, calculate, fieldTexts, fill, newFormForEachTest, oneTwoThree, output, reset,
 } from './browser.mjs';
 
-let server, browser, page, errors;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-beforeEach(async () => {
-  ({ page, errors } = await openForm(browser, server.url));
-  page.setDefaultTimeout(3000);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+let page, errors;
+newFormForEachTest((opened) => ({ page, errors } = opened));
 
 test('Space at once lists the all-ones system, ending in the failure line', async () => {
   await page.keyboard.press('Space');

@@ -1,25 +1,14 @@
 // A field that does not convert brings up the standard error report: a modal alert dialog, titled
 // by the title rule from the page's file name, that leaves fields and listing as they were.
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, errorBox, field, fieldTexts, fill, focusedControl, launchBrowser,
-  openForm, output, reset, serve,
+  allOnesListing, calculate, errorBox, field, fieldTexts, fill, focusedControl, newFormForEachTest,
+  output, reset,
 } from './browser.mjs';
 
-let server, browser, page, context;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-beforeEach(async () => {
-  ({ page, context } = await openForm(browser, server.url));
-  page.setDefaultTimeout(3000);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+let page, context;
+const suite = newFormForEachTest((opened) => ({ page, context } = opened));
 
 // Calculates once with all ones, then with `text` in the field, which must bring up the box.
 async function boxFor(name, text) {
@@ -79,7 +68,7 @@ test('the form cannot be used while the box is up', async () => {
 });
 
 test('Ctrl+C in the box copies the whole report', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   await boxFor('Edit1', '1-2');
   await page.keyboard.press('Control+C');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
@@ -87,7 +76,7 @@ test('Ctrl+C in the box copies the whole report', async () => {
 });
 
 test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   const huge = '1'.repeat(1 << 20);
   await boxFor('Edit1', huge);
   const shown = await errorBox(page).getByRole('paragraph').textContent();

@@ -1,24 +1,13 @@
 // Every key a person may press on the form: Tab round the designed chain, Space and Enter on the
 // buttons, Enter in a field, typing, and paste with the first-line rule.
-import { after, before, beforeEach, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, designed, field, focusedControl, launchBrowser, openForm, output, serve,
+  allOnesListing, designed, field, focusedControl, newFormForEachTest, output,
 } from './browser.mjs';
 
-let server, browser, page, context;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-});
-beforeEach(async () => {
-  ({ page, context } = await openForm(browser, server.url));
-  page.setDefaultTimeout(3000);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+let page, context;
+const suite = newFormForEachTest((opened) => ({ page, context } = opened));
 
 test('Tab runs the designed chain once round the form, Shift+Tab back', async () => {
   const visited = [];
@@ -85,7 +74,7 @@ const pastes = [
 
 for (const { name, clipboard, text } of pastes) {
   test(`paste keeps the first line: ${name}`, async () => {
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
     await page.evaluate((t) => navigator.clipboard.writeText(t), clipboard);
     await field(page, 'Edit3').selectText();
     await page.keyboard.press('Control+V');
@@ -94,7 +83,7 @@ for (const { name, clipboard, text } of pastes) {
 }
 
 test('paste goes in at the cursor', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   await page.evaluate(() => navigator.clipboard.writeText('23\n4'));
   await field(page, 'Edit2').click();
   await page.keyboard.press('End');
@@ -103,7 +92,7 @@ test('paste goes in at the cursor', async () => {
 });
 
 test('paste into the output area keeps every line', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   await page.evaluate(() => navigator.clipboard.writeText('eins\nzwei\r\ndrei'));
   await output(page).click();
   await page.keyboard.press('Control+V');
