@@ -18,9 +18,12 @@
 #include "window/qt/utf8_text.h"
 
 using tamvelo::ToQString;
+using tamvelo::designed::kForm;
 using tamvelo::layout::ControlClass;
 
 namespace {
+
+const QSize kFormSize(kForm.clientWidth, kForm.clientHeight);
 
 const char* QtClassOf(ControlClass cls) {
   switch (cls) {
@@ -106,16 +109,16 @@ class MainWindowTest : public QObject {
   }
 
   void the_window_is_fixed_and_set_up_as_designed() {
-    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Tamvelo"));
-    QCOMPARE(form_->size(), QSize(603, 131));
-    QCOMPARE(form_->minimumSize(), QSize(603, 131));
-    QCOMPARE(form_->maximumSize(), QSize(603, 131));
+    QCOMPARE(form_->objectName(), ToQString(kForm.name));
+    QCOMPARE(form_->windowTitle(), ToQString(kForm.caption));
+    QCOMPARE(form_->size(), kFormSize);
+    QCOMPARE(form_->minimumSize(), kFormSize);
+    QCOMPARE(form_->maximumSize(), kFormSize);
     QCOMPARE(form_->backgroundRole(), QPalette::Button);
-    QCOMPARE(form_->font().pixelSize(), 11);
+    QCOMPARE(form_->font().pixelSize(), kForm.fontPixelHeight);
     if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, "wine/fonts/tahoma.ttf")
              .isEmpty()) {
-      QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("Tahoma"));
+      QCOMPARE(QFontInfo(form_->font()).family(), ToQString(kForm.fontFamily));
     }
 
     auto* out = form_->findChild<QPlainTextEdit*>("_out");
@@ -133,10 +136,10 @@ class MainWindowTest : public QObject {
   void the_window_does_not_grow_when_asked_to_resize() {
     form_->resize(900, 400);
     QTest::qWait(50);
-    QCOMPARE(form_->size(), QSize(603, 131));
+    QCOMPARE(form_->size(), kFormSize);
     // What a window manager is told: it may offer no other size.
-    QCOMPARE(form_->windowHandle()->minimumSize(), QSize(603, 131));
-    QCOMPARE(form_->windowHandle()->maximumSize(), QSize(603, 131));
+    QCOMPARE(form_->windowHandle()->minimumSize(), kFormSize);
+    QCOMPARE(form_->windowHandle()->maximumSize(), kFormSize);
   }
 
   void the_window_opens_centred() {
