@@ -121,7 +121,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(QFontInfo(form_->font()).family(), ToQString(kForm.fontFamily));
     }
 
-    auto* out = form_->findChild<QPlainTextEdit*>("_out");
+    auto* out = OutputArea(*form_);
     QVERIFY(!out->isReadOnly());
     QCOMPARE(out->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(out->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -216,7 +216,7 @@ class MainWindowTest : public QObject {
 
   void escape_leaves_every_control_in_place_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("output_area") << QStringLiteral("_out");
+    QTest::newRow("output_area") << ToQString(tamvelo::layout::kOutputAreaName);
     QTest::newRow("field") << QStringLiteral("Edit1");
     QTest::newRow("button") << QStringLiteral("Button2");
   }
@@ -264,7 +264,7 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(edit, QString::fromUtf8(text));
   }
 
-  QString Output() { return form_->findChild<QPlainTextEdit*>("_out")->toPlainText(); }
+  QString Output() { return OutputArea(*form_)->toPlainText(); }
 
   std::unique_ptr<ModalDialogWatch> watch_;
   std::unique_ptr<tamvelo::TForm1> form_;

@@ -162,7 +162,7 @@ TEST_F(FormLayout, the_frame_is_fixed_captioned_and_centred) {
 
 TEST_F(FormLayout, opens_with_ones_an_empty_output_and_the_focus_on_calculate) {
   EXPECT_EQ(FieldTexts(), std::vector<std::wstring>(12, L"1"));
-  EXPECT_EQ(TextOf("_out"), L"");
+  EXPECT_EQ(OutputText(), L"");
   EXPECT_EQ(NameOf(GetFocus()), designed::kFirstFocus);
 }
 

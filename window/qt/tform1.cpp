@@ -27,7 +27,8 @@ TForm1::TForm1() {
   setFont(FormFont());
 
   CreateFormControls(*this);
-  out_ = findChild<QPlainTextEdit*>(QStringLiteral("_out"), Qt::FindChildrenRecursively);
+  out_ =
+      findChild<QPlainTextEdit*>(ToQString(layout::kOutputAreaName), Qt::FindChildrenRecursively);
   BindClickHandlers();
 }
 
