@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "window/layout/click_handlers.h"
 #include "window/layout/form_layout.h"
@@ -69,8 +70,10 @@ TEST(LayoutFacts, the_focus_goes_first_to_the_designed_control) {
 class ClickAsDesigned : public ::testing::TestWithParam<layout::ClickHandler> {};
 
 TEST_P(ClickAsDesigned, runs_the_designed_command) {
+  const std::string_view button = GetParam().button;
   const auto handler =
-      std::ranges::find(layout::kClickHandlers, GetParam().button, &layout::ClickHandler::button);
+      std::find_if(layout::kClickHandlers.begin(), layout::kClickHandlers.end(),
+                   [button](const layout::ClickHandler& bound) { return bound.button == button; });
   ASSERT_TRUE(handler != layout::kClickHandlers.end()) << "the button runs nothing";
   EXPECT_TRUE(handler->run == GetParam().run);
 }

@@ -30,7 +30,8 @@ constexpr bool CommandsReadTheEditFields() {
     if (index == kControls.size() || kControls[index].cls != TEdit) return false;
   }
   for (const Control& control : kControls) {
-    if (control.cls == TEdit && std::ranges::find(kFieldNames, control.name) == kFieldNames.end()) {
+    if (control.cls == TEdit &&
+        std::find(kFieldNames.begin(), kFieldNames.end(), control.name) == kFieldNames.end()) {
       return false;
     }
   }
