@@ -15,7 +15,7 @@ namespace tamvelo::designed {
 
 using layout::ControlClass;
 
-// The form: fixed at 603 by 131 client pixels, in 11-pixel Tahoma.
+// The form: its name, class and caption, its fixed client size and its font.
 inline constexpr layout::Form kForm{"Form1", "TForm1", "Tamvelo", 603, 131, "Tahoma", 11};
 
 // The buttons, the group boxes and the output area.
