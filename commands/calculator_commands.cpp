@@ -13,11 +13,6 @@ namespace tamvelo {
 
 namespace {
 
-// "Edit" followed by the field number; spelled out so that a look-up builds no string.
-constexpr std::array<std::string_view, 13> kFieldNames{
-    "",      "Edit1", "Edit2", "Edit3",  "Edit4",  "Edit5", "Edit6",
-    "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"};
-
 // Field numbers of X, Y, Z, Rhs of the first, second and third equation, in reading order.
 constexpr std::array<std::array<int, 4>, 3> kEquationFields{{
     {1, 2, 3, 10},
@@ -27,7 +22,8 @@ constexpr std::array<std::array<int, 4>, 3> kEquationFields{{
 
 // Field number N (1 to 12; others are a programming error) is the field named "EditN".
 std::int32_t ReadCoefficient(WindowOperations& window, int fieldNumber) {
-  const FieldRef field = window.FindField(kFieldNames.at(static_cast<std::size_t>(fieldNumber)));
+  const FieldRef field =
+      window.FindField(kFieldNames.at(static_cast<std::size_t>(fieldNumber - 1)));
   if (field.handle == nullptr) return 1;
   const std::string text = window.GetText(field);
   if (!IsIntegerText(text)) return 1;
@@ -55,8 +51,8 @@ void Button1Click(WindowOperations& window) {
 }
 
 void Button2Click(WindowOperations& window) {
-  for (std::size_t n = 1; n < kFieldNames.size(); ++n) {
-    const FieldRef field = window.FindField(kFieldNames[n]);
+  for (const std::string_view name : kFieldNames) {
+    const FieldRef field = window.FindField(name);
     if (field.handle != nullptr) window.SetText(field, "1");
   }
 }

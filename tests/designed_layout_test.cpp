@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "window/layout/click_handlers.h"
 #include "window/layout/form_layout.h"
 
 namespace tamvelo::designed {
@@ -20,11 +23,19 @@ std::string Describe(const layout::Control& c) {
   return out.str();
 }
 
+std::string Describe(const layout::Form& f) {
+  std::ostringstream out;
+  out << f.name << " of class " << f.className << " \"" << f.caption << "\" " << f.clientWidth
+      << 'x' << f.clientHeight << " in " << f.fontPixelHeight << "px " << f.fontFamily;
+  return out.str();
+}
+
 }  // namespace tamvelo::designed
 
 namespace tamvelo::layout {
 
 void PrintTo(const Control& control, std::ostream* out) { *out << designed::Describe(control); }
+void PrintTo(const ClickHandler& handler, std::ostream* out) { *out << handler.button; }
 
 }  // namespace tamvelo::layout
 
@@ -46,6 +57,34 @@ INSTANTIATE_TEST_SUITE_P(Controls, LayoutAsDesigned, ::testing::ValuesIn(Control
 
 TEST(LayoutFacts, has_no_control_beyond_the_designed_ones) {
   EXPECT_EQ(layout::kControls.size(), Controls().size());
+}
+
+TEST(LayoutFacts, the_form_has_the_designed_caption_size_and_font) {
+  EXPECT_EQ(Describe(layout::kForm1), Describe(kForm));
+}
+
+TEST(LayoutFacts, the_focus_goes_first_to_the_designed_control) {
+  EXPECT_EQ(layout::FirstFocus(), kFirstFocus);
+}
+
+class ClickAsDesigned : public ::testing::TestWithParam<layout::ClickHandler> {};
+
+TEST_P(ClickAsDesigned, runs_the_designed_command) {
+  const std::string_view button = GetParam().button;
+  const auto handler =
+      std::find_if(layout::kClickHandlers.begin(), layout::kClickHandlers.end(),
+                   [button](const layout::ClickHandler& bound) { return bound.button == button; });
+  ASSERT_TRUE(handler != layout::kClickHandlers.end()) << "the button runs nothing";
+  EXPECT_TRUE(handler->run == GetParam().run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ClickAsDesigned, ::testing::ValuesIn(kClickBindings),
+                         [](const ::testing::TestParamInfo<layout::ClickHandler>& row) {
+                           return std::string(row.param.button);
+                         });
+
+TEST(LayoutFacts, binds_no_button_beyond_the_designed_ones) {
+  EXPECT_EQ(layout::kClickHandlers.size(), kClickBindings.size());
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "commands/integer_text.h"
+#include "tests/support/case_name.h"
 
 namespace tamvelo {
 namespace {
+
+using testing::CaseName;
 
 std::string Repeated(std::string_view unit, std::size_t times) {
   std::string text;
@@ -32,15 +35,16 @@ TEST(ErrorReportText, is_the_message_of_the_error_with_a_full_stop) {
   EXPECT_EQ(ReportOf(std::string("kein std::exception")), "Unbekannter Fehler.");
 }
 
-struct ShownCase {
+// A report and the text its box shows.
+struct ReportCase {
   const char* name;
   std::string report;
   std::string shown;
 };
 
-void PrintTo(const ShownCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ReportCase& row, std::ostream* out) { *out << row.name; }
 
-class ShownReport : public ::testing::TestWithParam<ShownCase> {};
+class ShownReport : public ::testing::TestWithParam<ReportCase> {};
 
 std::vector<std::string_view> LinesOf(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -79,34 +83,26 @@ const std::string kMegabyteOfDigits(1'000'000, '9');
 INSTANTIATE_TEST_SUITE_P(
     Reports, ShownReport,
     ::testing::Values(
-        ShownCase{"designed_message", "'1-2' ist kein gültiger Integerwert.",
-                  "'1-2' ist kein gültiger Integerwert."},
-        ShownCase{"empty", "", ""},
-        ShownCase{"four_hundred_characters_stay_whole", Repeated("ü", 400), Repeated("ü", 400)},
-        ShownCase{"one_more_is_shortened", Repeated("7", 401),
-                  Repeated("7", 199) + "…" + Repeated("7", 199)},
-        ShownCase{"two_byte_characters_stay_whole", Repeated("ä", 1000),
-                  Repeated("ä", 199) + "…" + Repeated("ä", 199)},
-        ShownCase{"four_byte_characters_stay_whole", Repeated("😀", 1000),
-                  Repeated("😀", 199) + "…" + Repeated("😀", 199)},
-        ShownCase{"characters_of_mixed_length_at_the_cuts",
-                  Repeated("a", 198) + "€😀" + Repeated("b", 500) + "😀€" + Repeated("c", 197),
-                  Repeated("a", 198) + "€…😀€" + Repeated("c", 197)},
-        ShownCase{"megabyte_of_digits_keeps_the_message_end",
-                  "'" + kMegabyteOfDigits + "' ist kein gültiger Integerwert.",
-                  Repeated("'", 1) + Repeated("9", 198) + "…" + Repeated("9", 167) +
-                      "' ist kein gültiger Integerwert."}),
-    [](const ::testing::TestParamInfo<ShownCase>& row) { return std::string(row.param.name); });
+        ReportCase{"designed_message", "'1-2' ist kein gültiger Integerwert.",
+                   "'1-2' ist kein gültiger Integerwert."},
+        ReportCase{"empty", "", ""},
+        ReportCase{"four_hundred_characters_stay_whole", Repeated("ü", 400), Repeated("ü", 400)},
+        ReportCase{"one_more_is_shortened", Repeated("7", 401),
+                   Repeated("7", 199) + "…" + Repeated("7", 199)},
+        ReportCase{"two_byte_characters_stay_whole", Repeated("ä", 1000),
+                   Repeated("ä", 199) + "…" + Repeated("ä", 199)},
+        ReportCase{"four_byte_characters_stay_whole", Repeated("😀", 1000),
+                   Repeated("😀", 199) + "…" + Repeated("😀", 199)},
+        ReportCase{"characters_of_mixed_length_at_the_cuts",
+                   Repeated("a", 198) + "€😀" + Repeated("b", 500) + "😀€" + Repeated("c", 197),
+                   Repeated("a", 198) + "€…😀€" + Repeated("c", 197)},
+        ReportCase{"megabyte_of_digits_keeps_the_message_end",
+                   "'" + kMegabyteOfDigits + "' ist kein gültiger Integerwert.",
+                   Repeated("'", 1) + Repeated("9", 198) + "…" + Repeated("9", 167) +
+                       "' ist kein gültiger Integerwert."}),
+    CaseName{});
 
-struct BrokenCase {
-  const char* name;
-  std::string report;
-  std::string shown;
-};
-
-void PrintTo(const BrokenCase& row, std::ostream* out) { *out << row.name; }
-
-class ShownReportLines : public ::testing::TestWithParam<BrokenCase> {};
+class ShownReportLines : public ::testing::TestWithParam<ReportCase> {};
 
 TEST_P(ShownReportLines, break_only_runs_without_a_space_that_are_too_long) {
   EXPECT_EQ(ShownReportText(GetParam().report), GetParam().shown);
@@ -117,21 +113,21 @@ const std::string kFullRun(kLongestShownRun, '5');
 INSTANTIATE_TEST_SUITE_P(
     Runs, ShownReportLines,
     ::testing::Values(
-        BrokenCase{"run_of_the_longest_length_stays", kFullRun, kFullRun},
-        BrokenCase{"one_more_character_starts_a_line", kFullRun + "6", kFullRun + "\n6"},
-        BrokenCase{"every_full_run_starts_a_line", kFullRun + kFullRun + kFullRun + "7",
+        ReportCase{"run_of_the_longest_length_stays", kFullRun, kFullRun},
+        ReportCase{"one_more_character_starts_a_line", kFullRun + "6", kFullRun + "\n6"},
+        ReportCase{"every_full_run_starts_a_line", kFullRun + kFullRun + kFullRun + "7",
                    kFullRun + "\n" + kFullRun + "\n" + kFullRun + "\n7"},
-        BrokenCase{"a_space_starts_a_new_run", kFullRun + " " + kFullRun + "8",
+        ReportCase{"a_space_starts_a_new_run", kFullRun + " " + kFullRun + "8",
                    kFullRun + " " + kFullRun + "\n8"},
-        BrokenCase{"a_line_break_starts_a_new_run", kFullRun + "\n" + kFullRun,
+        ReportCase{"a_line_break_starts_a_new_run", kFullRun + "\n" + kFullRun,
                    kFullRun + "\n" + kFullRun},
-        BrokenCase{"characters_not_bytes_are_counted", Repeated("ö", kLongestShownRun) + "😀",
+        ReportCase{"characters_not_bytes_are_counted", Repeated("ö", kLongestShownRun) + "😀",
                    Repeated("ö", kLongestShownRun) + "\n😀"},
-        BrokenCase{"mistyped_number_keeps_the_words_of_the_message",
+        ReportCase{"mistyped_number_keeps_the_words_of_the_message",
                    Repeated("'", 1) + Repeated("1", 100) + "' ist kein gültiger Integerwert.",
                    Repeated("'", 1) + Repeated("1", 47) + "\n" + Repeated("1", 48) + "\n" +
                        Repeated("1", 5) + "' ist kein gültiger Integerwert."}),
-    [](const ::testing::TestParamInfo<BrokenCase>& row) { return std::string(row.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace tamvelo

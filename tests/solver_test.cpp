@@ -172,7 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 1, 1, kMin},
                    "|L = {(2147483647/0/-2147483648)}"},
         SystemCase{
-            "quotient_that_does_not_fit", {-1, 0, 0, kMin}, {1, 1, 0, 0}, {1, 0, 1, 0}, kFailed}),
+            "quotient_that_does_not_fit", {-1, 0, 0, kMin}, {1, 1, 0, 0}, {1, 0, 1, 0}, kFailed},
+        // One solution each, with a 0 where a step of the sequence divides by zero: a failed
+        // step read on as 0 would show it.
+        SystemCase{"z_step_divides_by_zero", {1, 3, 0, 3}, {0, 2, 0, 0}, {3, 0, 2, 9}, kFailed},
+        SystemCase{"y_step_divides_by_zero", {1, 0, 1, 1}, {1, 1, 2, 1}, {0, 0, 2, 0}, kFailed},
+        SystemCase{"x_step_divides_by_zero", {0, 1, 0, 0}, {3, 3, 0, 0}, {3, 0, 3, 6}, kFailed}),
     CaseName{});
 
 TEST(ResultLine, shows_a_solution_as_a_triple_and_none_as_the_failure_line) {

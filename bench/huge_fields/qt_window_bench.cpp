@@ -21,8 +21,10 @@
 #include <string>
 
 #include "bench/huge_fields/figures.h"
+#include "window/layout/form_layout.h"
 #include "window/qt/application_setup.h"
 #include "window/qt/tform1.h"
+#include "window/qt/utf8_text.h"
 
 namespace {
 
@@ -85,7 +87,7 @@ std::optional<Figures> MeasureProgram(const QString& text, bool expectBox) {
   tamvelo::TForm1 form;
   ShowAndSettle(form);
   auto* field = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-  auto* out = form.findChild<QPlainTextEdit*>(QStringLiteral("_out"));
+  auto* out = form.findChild<QPlainTextEdit*>(tamvelo::ToQString(tamvelo::layout::kOutputAreaName));
   auto* calculate = form.findChild<QPushButton*>(QStringLiteral("Button1"));
   Figures figures;
   const double start = StartMeasuring();

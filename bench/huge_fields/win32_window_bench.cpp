@@ -21,6 +21,7 @@
 #include "bench/huge_fields/figures.h"
 #include "tests/win32/support/message_box_watcher.h"
 #include "tests/win32/support/queued_messages.h"
+#include "window/layout/form_layout.h"
 #include "window/win32/form1.h"
 #include "window/win32/utf8_text.h"
 
@@ -76,7 +77,7 @@ std::optional<Figures> MeasureProgram(const std::wstring& text, bool expectBox, 
   const Clock::time_point answered = sawBox ? seen.front().shownAt : listed;
   figures.answer = Seconds(answered - clicked);
   figures.programBytes = PeakWorkingSet() - start;
-  const bool hasListing = GetWindowTextLengthW(form.Control("_out")) > 0;
+  const bool hasListing = GetWindowTextLengthW(form.Control(tamvelo::layout::kOutputAreaName)) > 0;
   if (sawBox != expectBox || hasListing == expectBox) return std::nullopt;
   return figures;
 }

@@ -41,6 +41,14 @@ def application(pid):
     return None
 
 
+def alerts(pid):
+    """The alerts of the program with that process id, or None while it shows none."""
+    app = application(pid)
+    if app is None:
+        return None
+    return [n for _, n, r in walk(app) if r == pyatspi.ROLE_ALERT] or None
+
+
 def walk(node, depth=0):
     """Yields (depth, node, role) for the node and all below it. A node that is disappearing, such
     as a closing top-level, is skipped with everything below it: reading its role fails, or it
@@ -126,22 +134,16 @@ def main():
         button = named("Ausrechnen", pyatspi.ROLE_PUSH_BUTTON)[0]
         button.queryAction().doAction(actions(button).index("Press"))
 
-        def alert():
-            app_now = application(app_process.pid)
-            if app_now is None:
-                return None
-            return [n for _, n, r in walk(app_now) if r == pyatspi.ROLE_ALERT] or None
-
-        alerts = wait_for("an alert", alert)
-        print(f"alert: {alerts[0].name!r}, description {alerts[0].description!r}")
-        if MESSAGE not in alerts[0].description:
+        alert = wait_for("an alert", lambda: alerts(app_process.pid))[0]
+        print(f"alert: {alert.name!r}, description {alert.description!r}")
+        if MESSAGE not in alert.description:
             failures.append(f"the alert does not carry {MESSAGE!r}")
-        ok = [n for _, n, r in walk(alerts[0]) if r == pyatspi.ROLE_PUSH_BUTTON]
+        ok = [n for _, n, r in walk(alert) if r == pyatspi.ROLE_PUSH_BUTTON]
         if len(ok) != 1 or "Press" not in actions(ok[0]):
             failures.append("the alert has no button to press")
         else:
             ok[0].queryAction().doAction(actions(ok[0]).index("Press"))
-            wait_for("the alert to close", lambda: not alert())
+            wait_for("the alert to close", lambda: not alerts(app_process.pid))
         return failures
     finally:
         closed = subprocess.run([close_window, "Tamvelo", str(TIMEOUT)]).returncode == 0

@@ -14,7 +14,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "gui_test_main.h"
 #include "shown_form.h"
@@ -48,22 +50,17 @@ class FieldTextsTest : public QObject {
     QString text, title;
     bool errorIcon = false;
     bool okFocused = false;
-    watch_->Expect([&](QWidget* modal) {
-      auto* box = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(box != nullptr);
-      // As a window manager does; without one, nobody gives the box the keyboard.
-      box->activateWindow();
-      QTRY_VERIFY(QApplication::activeWindow() == box);
-      text = box->text();
-      title = box->windowTitle();
-      const QPixmap icon = box->iconPixmap();
-      errorIcon = box->icon() == QMessageBox::Critical && !icon.isNull() &&
+    ExpectActiveBox([&](QMessageBox& box) {
+      text = box.text();
+      title = box.windowTitle();
+      const QPixmap icon = box.iconPixmap();
+      errorIcon = box.icon() == QMessageBox::Critical && !icon.isNull() &&
                   icon.toImage() ==
-                      box->style()
-                          ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+                      box.style()
+                          ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
                           .pixmap(icon.deviceIndependentSize().toSize(), icon.devicePixelRatio())
                           .toImage();
-      okFocused = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+      okFocused = QApplication::focusWidget() == box.button(QMessageBox::Ok);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     Click("Button1");
@@ -109,19 +106,15 @@ class FieldTextsTest : public QObject {
     QStringList linesCutOrHidden;
     bool unchangedWhileShown = false;
     bool scrollBar = true;
-    watch_->Expect([&](QWidget* modal) {
-      auto* messageBox = qobject_cast<QMessageBox*>(modal);
-      QVERIFY(messageBox != nullptr);
-      messageBox->activateWindow();
-      QTRY_VERIFY(QApplication::activeWindow() == messageBox);
-      text = messageBox->text();
-      box = messageBox->frameGeometry();
-      QLabel* label = MessageLabel(*messageBox);
+    ExpectActiveBox([&](QMessageBox& messageBox) {
+      text = messageBox.text();
+      box = messageBox.frameGeometry();
+      QLabel* label = MessageLabel(messageBox);
       QVERIFY(label != nullptr);
-      message = QRect(label->mapTo(messageBox, label->contentsRect().topLeft()),
+      message = QRect(label->mapTo(&messageBox, label->contentsRect().topLeft()),
                       label->contentsRect().size());
-      QAbstractButton* okButton = messageBox->button(QMessageBox::Ok);
-      ok = okButton->isVisible() ? QRect(okButton->mapTo(messageBox, QPoint()), okButton->size())
+      QAbstractButton* okButton = messageBox.button(QMessageBox::Ok);
+      ok = okButton->isVisible() ? QRect(okButton->mapTo(&messageBox, QPoint()), okButton->size())
                                  : QRect();
       // Every run without a space stands whole on a row, and every row of the wrapped text lies
       // within the label.
@@ -135,7 +128,7 @@ class FieldTextsTest : public QObject {
         linesCutOrHidden << QStringLiteral("rows below the label");
       }
       scrollBar = false;
-      for (const QScrollBar* bar : messageBox->findChildren<QScrollBar*>()) {
+      for (const QScrollBar* bar : messageBox.findChildren<QScrollBar*>()) {
         scrollBar = scrollBar || bar->isVisible();
       }
       unchangedWhileShown = FieldTexts(*form_) == fields && OutputLines(*form_) == kAllOnesListing;
@@ -255,6 +248,18 @@ class FieldTextsTest : public QObject {
       if (label->text() == box.text()) return label;
     }
     return nullptr;
+  }
+
+  // Hands the next modal dialog to `read` once it is the active error box. It is activated as a
+  // window manager does; without one, nobody gives the box the keyboard.
+  void ExpectActiveBox(std::function<void(QMessageBox&)> read) {
+    watch_->Expect([read = std::move(read)](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      QVERIFY(box != nullptr);
+      box->activateWindow();
+      QTRY_VERIFY(QApplication::activeWindow() == box);
+      read(*box);
+    });
   }
 
   QLineEdit* Field(const char* name) { return form_->findChild<QLineEdit*>(name); }

@@ -18,9 +18,12 @@
 #include "window/qt/utf8_text.h"
 
 using tamvelo::ToQString;
+using tamvelo::designed::kForm;
 using tamvelo::layout::ControlClass;
 
 namespace {
+
+const QSize kFormSize(kForm.clientWidth, kForm.clientHeight);
 
 const char* QtClassOf(ControlClass cls) {
   switch (cls) {
@@ -106,19 +109,19 @@ class MainWindowTest : public QObject {
   }
 
   void the_window_is_fixed_and_set_up_as_designed() {
-    QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Tamvelo"));
-    QCOMPARE(form_->size(), QSize(603, 131));
-    QCOMPARE(form_->minimumSize(), QSize(603, 131));
-    QCOMPARE(form_->maximumSize(), QSize(603, 131));
+    QCOMPARE(form_->objectName(), ToQString(kForm.name));
+    QCOMPARE(form_->windowTitle(), ToQString(kForm.caption));
+    QCOMPARE(form_->size(), kFormSize);
+    QCOMPARE(form_->minimumSize(), kFormSize);
+    QCOMPARE(form_->maximumSize(), kFormSize);
     QCOMPARE(form_->backgroundRole(), QPalette::Button);
-    QCOMPARE(form_->font().pixelSize(), 11);
+    QCOMPARE(form_->font().pixelSize(), kForm.fontPixelHeight);
     if (!QStandardPaths::locate(QStandardPaths::GenericDataLocation, "wine/fonts/tahoma.ttf")
              .isEmpty()) {
-      QCOMPARE(QFontInfo(form_->font()).family(), QStringLiteral("Tahoma"));
+      QCOMPARE(QFontInfo(form_->font()).family(), ToQString(kForm.fontFamily));
     }
 
-    auto* out = form_->findChild<QPlainTextEdit*>("_out");
+    auto* out = OutputArea(*form_);
     QVERIFY(!out->isReadOnly());
     QCOMPARE(out->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(out->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -133,10 +136,10 @@ class MainWindowTest : public QObject {
   void the_window_does_not_grow_when_asked_to_resize() {
     form_->resize(900, 400);
     QTest::qWait(50);
-    QCOMPARE(form_->size(), QSize(603, 131));
+    QCOMPARE(form_->size(), kFormSize);
     // What a window manager is told: it may offer no other size.
-    QCOMPARE(form_->windowHandle()->minimumSize(), QSize(603, 131));
-    QCOMPARE(form_->windowHandle()->maximumSize(), QSize(603, 131));
+    QCOMPARE(form_->windowHandle()->minimumSize(), kFormSize);
+    QCOMPARE(form_->windowHandle()->maximumSize(), kFormSize);
   }
 
   void the_window_opens_centred() {
@@ -213,7 +216,7 @@ class MainWindowTest : public QObject {
 
   void escape_leaves_every_control_in_place_data() {
     QTest::addColumn<QString>("control");
-    QTest::newRow("output_area") << QStringLiteral("_out");
+    QTest::newRow("output_area") << ToQString(tamvelo::layout::kOutputAreaName);
     QTest::newRow("field") << QStringLiteral("Edit1");
     QTest::newRow("button") << QStringLiteral("Button2");
   }
@@ -261,7 +264,7 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(edit, QString::fromUtf8(text));
   }
 
-  QString Output() { return form_->findChild<QPlainTextEdit*>("_out")->toPlainText(); }
+  QString Output() { return OutputArea(*form_)->toPlainText(); }
 
   std::unique_ptr<ModalDialogWatch> watch_;
   std::unique_ptr<tamvelo::TForm1> form_;

@@ -45,6 +45,10 @@ inline QStringList FieldTexts(const tamvelo::TForm1& form) {
   return texts;
 }
 
+inline QPlainTextEdit* OutputArea(const tamvelo::TForm1& form) {
+  return form.findChild<QPlainTextEdit*>(tamvelo::ToQString(tamvelo::layout::kOutputAreaName));
+}
+
 inline QStringList OutputLines(const tamvelo::TForm1& form) {
-  return form.findChild<QPlainTextEdit*>("_out")->toPlainText().split(u'\n');
+  return OutputArea(form)->toPlainText().split(u'\n');
 }

@@ -12,7 +12,7 @@ import tempfile
 
 import pyatspi
 
-from accessibility_test import TIMEOUT, actions, application, wait_for, walk
+from accessibility_test import TIMEOUT, actions, alerts, application, wait_for, walk
 
 # The link's name and the title the box must carry.
 LINKS = [("Zahlen", "Zahlen"), ("GRÖSSE", "Grösse")]
@@ -42,18 +42,12 @@ def box_titles(close_window, link):
         button = named("Ausrechnen", pyatspi.ROLE_PUSH_BUTTON)[0]
         button.queryAction().doAction(actions(button).index("Press"))
 
-        def alert():
-            app = application(app_process.pid)
-            if app is None:
-                return None
-            return [n for _, n, r in walk(app) if r == pyatspi.ROLE_ALERT] or None
-
-        alert_node = wait_for("an alert", alert)[0]
+        alert_node = wait_for("an alert", lambda: alerts(app_process.pid))[0]
         alert_name = alert_node.name
         titles = x_window_titles() - {"Tamvelo"}
         ok = [n for _, n, r in walk(alert_node) if r == pyatspi.ROLE_PUSH_BUTTON][0]
         ok.queryAction().doAction(actions(ok).index("Press"))
-        wait_for("the alert to close", lambda: not alert())
+        wait_for("the alert to close", lambda: not alerts(app_process.pid))
         return titles, alert_name
     finally:
         subprocess.run([close_window, "Tamvelo", str(TIMEOUT)], check=False)

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/calculator_commands.h"
+#include "window/layout/click_handlers.h"
 #include "window/layout/form_layout.h"
 
 // The main window as designed, written out value by value, for the tests to hold the built window
@@ -12,6 +14,9 @@
 namespace tamvelo::designed {
 
 using layout::ControlClass;
+
+// The form: its name, class and caption, its fixed client size and its font.
+inline constexpr layout::Form kForm{"Form1", "TForm1", "Tamvelo", 603, 131, "Tahoma", 11};
 
 // The buttons, the group boxes and the output area.
 inline constexpr std::array<layout::Control, 5> kFrameControls{{
@@ -77,6 +82,12 @@ inline std::vector<std::string> TabChain() { return {kTabChain.begin(), kTabChai
 
 // The control that has the focus when the window opens.
 inline constexpr std::string_view kFirstFocus = "Button1";
+
+// The command each button's click runs.
+inline constexpr std::array<layout::ClickHandler, 2> kClickBindings{{
+    {"Button1", &Button1Click},
+    {"Button2", &Button2Click},
+}};
 
 // Every designed control as one row.
 inline std::vector<layout::Control> Controls() {

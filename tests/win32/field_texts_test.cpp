@@ -32,7 +32,7 @@ TEST_P(ErrorBox, fits_shows_every_line_whole_and_copies_the_whole_report) {
   Click("Button1");
   Type("Edit7", field);
   const std::vector<std::wstring> fields = FieldTexts();
-  const std::wstring listing = TextOf("_out");
+  const std::wstring listing = OutputText();
   ASSERT_TRUE(PutOnClipboard(Form().Handle(), L"vorher"));
   boxes_.PressCopyBeforeClosing();
   {
@@ -56,7 +56,7 @@ TEST_P(ErrorBox, fits_shows_every_line_whole_and_copies_the_whole_report) {
   EXPECT_EQ(copied->size(), report.size());
   EXPECT_TRUE(*copied == report);
   EXPECT_TRUE(FieldTexts() == fields);
-  EXPECT_EQ(TextOf("_out"), listing);
+  EXPECT_EQ(OutputText(), listing);
 }
 
 // Reports of 40 characters, of 300 and of a megabyte. Minus signs for the megabyte: Wine's EDIT

@@ -18,13 +18,13 @@ const std::wstring kAllOnesListing =
 
 TEST_F(FormCommands, calculate_lists_the_all_ones_system) {
   Click("Button1");
-  EXPECT_EQ(TextOf("_out"), kAllOnesListing);
+  EXPECT_EQ(OutputText(), kAllOnesListing);
 }
 
 TEST_F(FormCommands, calculate_twice_replaces_the_listing) {
   Click("Button1");
   Click("Button1");
-  EXPECT_EQ(TextOf("_out"), kAllOnesListing);
+  EXPECT_EQ(OutputText(), kAllOnesListing);
 }
 
 TEST_F(FormCommands, calculate_solves_the_example_typed_into_the_fields) {
@@ -34,7 +34,7 @@ TEST_F(FormCommands, calculate_solves_the_example_typed_into_the_fields) {
       {"Edit9", L"2"}, {"Edit8", L"1"}, {"Edit7", L"1"}, {"Edit12", L"7"}};
   for (const auto& [name, text] : fields) Type(name, text);
   Click("Button1");
-  EXPECT_EQ(TextOf("_out"),
+  EXPECT_EQ(OutputText(),
             L"I:1x + 1y + 1z = 6\r\nII:1x + 2y + 3z = 14\r\nIII:2x + 1y + 1z = 7\r\n"
             L"|L = {(1/2/3)}");
 }
@@ -43,10 +43,10 @@ TEST_F(FormCommands, reset_puts_ones_back_and_keeps_the_listing) {
   Click("Button1");
   Type("Edit1", L"abc");
   Type("Edit12", L"-7");
-  Type("_out", L"kept");
+  Type(layout::kOutputAreaName, L"kept");
   Click("Button2");
   EXPECT_EQ(FieldTexts(), std::vector<std::wstring>(12, L"1"));
-  EXPECT_EQ(TextOf("_out"), L"kept");
+  EXPECT_EQ(OutputText(), L"kept");
 }
 
 TEST_F(FormCommands, operations_carry_utf8_intact_and_find_only_fields) {
@@ -80,7 +80,7 @@ TEST_P(ConversionError, is_reported_in_a_box_and_changes_nothing) {
   EXPECT_EQ(seen[0].text, L"'" + GetParam().text + L"' ist kein g\u00fcltiger Integerwert.");
   EXPECT_TRUE(seen[0].okOnly);
   EXPECT_EQ(FieldTexts(), fields);
-  EXPECT_EQ(TextOf("_out"), kAllOnesListing);
+  EXPECT_EQ(OutputText(), kAllOnesListing);
 
   // The program goes on.
   Type("Edit7", L"1");

@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/designed_layout.h"
@@ -37,7 +38,7 @@ TEST_F(FormKeyboard, tab_walks_the_chain_and_leaves_the_output_area) {
     visited.push_back(NameOf(GetFocus()));
   }
   EXPECT_EQ(visited, designed::TabChain());
-  EXPECT_EQ(TextOf("_out"), L"");
+  EXPECT_EQ(OutputText(), L"");
 }
 
 TEST_F(FormKeyboard, shift_tab_walks_back) {
@@ -47,7 +48,8 @@ TEST_F(FormKeyboard, shift_tab_walks_back) {
     PressKey(VK_TAB);
     visited.push_back(NameOf(GetFocus()));
   }
-  EXPECT_EQ(visited, (std::vector<std::string>{"Button2", "_out", "Edit12", "Edit7"}));
+  EXPECT_EQ(visited, (std::vector<std::string>{"Button2", std::string(layout::kOutputAreaName),
+                                               "Edit12", "Edit7"}));
 }
 
 // A key on a control: which command it runs, if any.
@@ -67,7 +69,7 @@ TEST_P(KeyOnControl, runs_only_the_focused_buttons_command) {
   Type("Edit1", L"abc");
   SetFocus(Control(GetParam().focus));
   PressKey(GetParam().key);
-  EXPECT_EQ(TextOf("_out").empty(), GetParam().runs != Runs::Calculate);
+  EXPECT_EQ(OutputText().empty(), GetParam().runs != Runs::Calculate);
   EXPECT_EQ(TextOf("Edit1"), GetParam().runs == Runs::Reset ? L"1" : L"abc");
   EXPECT_EQ(NameOf(GetFocus()), GetParam().focus);
 }
@@ -85,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 // for its dialog, rather than act on them itself.
 struct HandedKeyCase {
   const char* name;
-  const char* focus;
+  std::string_view focus;
   WPARAM key;
 };
 void PrintTo(const HandedKeyCase& c, std::ostream* os) { *os << c.name; }
@@ -99,22 +101,23 @@ TEST_P(KeyAnywhere, leaves_every_control_in_place_and_calculate_working) {
     EXPECT_TRUE(IsWindowVisible(Control(control.name))) << control.name;
   }
   Click("Button1");
-  EXPECT_EQ(TextOf("_out"), kAllOnesListing);
+  EXPECT_EQ(OutputText(), kAllOnesListing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyAnywhere,
-    ::testing::Values(HandedKeyCase{"escape_in_the_output_area", "_out", VK_ESCAPE},
+    ::testing::Values(HandedKeyCase{"escape_in_the_output_area", layout::kOutputAreaName,
+                                    VK_ESCAPE},
                       HandedKeyCase{"escape_in_a_field", "Edit1", VK_ESCAPE},
                       HandedKeyCase{"escape_on_calculate", "Button1", VK_ESCAPE},
                       HandedKeyCase{"escape_on_reset", "Button2", VK_ESCAPE},
-                      HandedKeyCase{"enter_in_the_output_area", "_out", VK_RETURN},
-                      HandedKeyCase{"tab_in_the_output_area", "_out", VK_TAB}),
+                      HandedKeyCase{"enter_in_the_output_area", layout::kOutputAreaName, VK_RETURN},
+                      HandedKeyCase{"tab_in_the_output_area", layout::kOutputAreaName, VK_TAB}),
     [](const ::testing::TestParamInfo<HandedKeyCase>& row) { return std::string(row.param.name); });
 
 TEST_F(FormKeyboard, space_at_start_runs_calculate) {
   PressKey(VK_SPACE);
-  EXPECT_EQ(TextOf("_out"), kAllOnesListing);
+  EXPECT_EQ(OutputText(), kAllOnesListing);
 }
 
 TEST_F(FormKeyboard, the_focus_comes_back_when_the_window_is_activated_again) {

@@ -53,8 +53,8 @@ void ExpectFont(HWND hwnd, UINT dpi) {
   ASSERT_NE(font, nullptr);
   LOGFONTW logFont{};
   GetObjectW(font, sizeof logFont, &logFont);
-  EXPECT_STREQ(logFont.lfFaceName, L"Tahoma");
-  EXPECT_EQ(logFont.lfHeight, -Scaled(11, dpi));
+  EXPECT_EQ(logFont.lfFaceName, Widen(designed::kForm.fontFamily));
+  EXPECT_EQ(logFont.lfHeight, -Scaled(designed::kForm.fontPixelHeight, dpi));
 }
 
 class LayoutCheck : public FormLayout {
@@ -63,14 +63,14 @@ class LayoutCheck : public FormLayout {
     const HWND form = Form().Handle();
     RECT client{};
     GetClientRect(form, &client);
-    EXPECT_EQ(client.right, Scaled(603, dpi));
-    EXPECT_EQ(client.bottom, Scaled(131, dpi));
+    EXPECT_EQ(client.right, Scaled(designed::kForm.clientWidth, dpi));
+    EXPECT_EQ(client.bottom, Scaled(designed::kForm.clientHeight, dpi));
 
     for (const layout::Control& control : designed::Controls()) {
       SCOPED_TRACE(std::string(control.name));
       const HWND hwnd = Control(control.name);
       ASSERT_NE(hwnd, nullptr);
-      const HWND parent = control.parent == "Form1" ? form : Control(control.parent);
+      const HWND parent = control.parent == designed::kForm.name ? form : Control(control.parent);
       EXPECT_EQ(GetParent(hwnd), parent);
 
       const NativeExpectation native = ExpectedNative(control.cls);
@@ -162,7 +162,7 @@ TEST_F(FormLayout, the_frame_is_fixed_captioned_and_centred) {
 
 TEST_F(FormLayout, opens_with_ones_an_empty_output_and_the_focus_on_calculate) {
   EXPECT_EQ(FieldTexts(), std::vector<std::wstring>(12, L"1"));
-  EXPECT_EQ(TextOf("_out"), L"");
+  EXPECT_EQ(OutputText(), L"");
   EXPECT_EQ(NameOf(GetFocus()), designed::kFirstFocus);
 }
 

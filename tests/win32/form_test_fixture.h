@@ -26,6 +26,7 @@ class FormTest : public ::testing::Test {
   std::string NameOf(HWND hwnd) const;
 
   std::wstring TextOf(std::string_view name) const;
+  std::wstring OutputText() const { return TextOf(layout::kOutputAreaName); }
   void Type(std::string_view name, std::wstring_view text);
   // The twelve fields' texts, Edit1 to Edit12.
   std::vector<std::wstring> FieldTexts() const;

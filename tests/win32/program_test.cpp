@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 
@@ -140,7 +141,8 @@ TEST(ProgramKeys, escape_in_the_output_area_a_field_or_a_button_leaves_the_windo
   const HWND edit1 = ControlOf(form, "Edit1");
   SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abc"));
 
-  for (const char* name : {"_out", "Edit1", "Button1"}) {
+  for (const std::string_view name :
+       std::array<std::string_view, 3>{layout::kOutputAreaName, "Edit1", "Button1"}) {
     const HWND control = ControlOf(form, name);
     PostMessageW(control, WM_KEYDOWN, VK_ESCAPE, 1);
     PostMessageW(control, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001u));
@@ -150,7 +152,7 @@ TEST(ProgramKeys, escape_in_the_output_area_a_field_or_a_button_leaves_the_windo
   ASSERT_TRUE(WaitForText(edit1, L"1"));
   PostMessageW(ControlOf(form, "Button1"), BM_CLICK, 0, 0);
 
-  EXPECT_TRUE(WaitForText(ControlOf(form, "_out"),
+  EXPECT_TRUE(WaitForText(ControlOf(form, layout::kOutputAreaName),
                           L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n"
                           L"Fehler beim berechnen"));
   for (const layout::Control& control : layout::kControls) {

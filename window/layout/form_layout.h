@@ -39,6 +39,9 @@ struct Form {
 
 inline constexpr Form kForm1{"Form1", "TForm1", "Tamvelo", 603, 131, "Tahoma", 11};
 
+// The output area, which the front ends look up by this name to write the listing into.
+inline constexpr std::string_view kOutputAreaName = "_out";
+
 using enum ControlClass;
 
 // Parents come before their children, and within a parent the focusable controls stand in tab
@@ -77,7 +80,7 @@ inline constexpr std::array<Control, 29> kControls{{
     {"Label9", TLabel, "GroupBox1", 272, 68, 16, 13, "z =", -1, "", ""},
     {"Edit12", TEdit, "GroupBox1", 296, 64, 41, 21, "1", 11, "Gleichung 3: rechte Seite", ""},
 
-    {"_out", TMemo, "GroupBox2", 8, 16, 225, 73, "", 0, "Lösung", ""},
+    {kOutputAreaName, TMemo, "GroupBox2", 8, 16, 225, 73, "", 0, "Lösung", ""},
 }};
 
 // The position of the control of that name in kControls, or kControls.size() for none.

@@ -11,7 +11,7 @@
 
 #include "window/layout/click_handlers.h"
 #include "window/layout/form_layout.h"
-#include "window/qt/error_message_box.h"
+#include "window/qt/error_box.h"
 #include "window/qt/form_controls.h"
 #include "window/qt/form_font.h"
 #include "window/qt/utf8_text.h"
@@ -27,7 +27,8 @@ TForm1::TForm1() {
   setFont(FormFont());
 
   CreateFormControls(*this);
-  out_ = findChild<QPlainTextEdit*>(QStringLiteral("_out"), Qt::FindChildrenRecursively);
+  out_ =
+      findChild<QPlainTextEdit*>(ToQString(layout::kOutputAreaName), Qt::FindChildrenRecursively);
   BindClickHandlers();
 }
 

@@ -9,7 +9,7 @@
 #include "window/layout/click_handlers.h"
 #include "window/win32/accessible_names.h"
 #include "window/win32/control_subclasses.h"
-#include "window/win32/error_report.h"
+#include "window/win32/error_box.h"
 #include "window/win32/resource_ids.h"
 #include "window/win32/utf8_text.h"
 
@@ -178,7 +178,7 @@ void Form1::Dispatch(MSG& message) {
     DispatchMessageW(&message);
   }
   if (const std::exception_ptr error = std::exchange(pendingError_, nullptr)) {
-    ReportError(hwnd_, error);
+    ShowStandardErrorReport(hwnd_, error);
   }
 }
 

@@ -63,7 +63,7 @@ class Form1 final : public WindowOperations {
   void ApplyDpi(UINT dpi);
 
   // The controls the form itself acts on; the static_assert keeps them in step with the layout.
-  static constexpr std::size_t kOut = layout::IndexOf("_out");
+  static constexpr std::size_t kOut = layout::IndexOf(layout::kOutputAreaName);
   static constexpr std::size_t kFirstFocus = layout::IndexOf(layout::FirstFocus());
   static_assert(kOut < layout::kControls.size() && kFirstFocus < layout::kControls.size());
 

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "window/win32/error_report.h"
+#include "window/win32/error_box.h"
 #include "window/win32/form1.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
@@ -15,7 +15,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     form.Show(showCommand);
     return form.RunMessageLoop();
   } catch (...) {
-    tamvelo::win32::ReportError(nullptr, std::current_exception());
+    tamvelo::win32::ShowStandardErrorReport(nullptr, std::current_exception());
     return 1;
   }
 }

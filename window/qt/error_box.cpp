@@ -1,4 +1,4 @@
-#include "window/qt/error_message_box.h"
+#include "window/qt/error_box.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

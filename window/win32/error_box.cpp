@@ -1,4 +1,4 @@
-#include "window/win32/error_report.h"
+#include "window/win32/error_box.h"
 
 #include <string>
 #include <utility>
@@ -58,7 +58,7 @@ class WholeReportCopy {
 
 }  // namespace
 
-void ReportError(HWND owner, const std::exception_ptr& error) {
+void ShowStandardErrorReport(HWND owner, const std::exception_ptr& error) {
   const std::string report = ErrorReportText(error);
   const std::wstring shown = Widen(ShownReportText(report));
   const std::wstring title = ApplicationTitle();
