@@ -176,7 +176,8 @@ test('a page open when the new version takes over keeps getting its own files', 
 
 for (const [misbehaviour, answer] of Object.entries(misbehaviours)) {
   test(`with ${misbehaviour} the kept form opens, and still does offline afterwards`, async () => {
-    const host = await serveHost(siteFolder);
+    // A host that has every request come to it, where the browser's HTTP cache would hide it.
+    const host = await serveHost(siteFolder, { caching: 'no-cache' });
     const context = await newVisitor();
     try {
       const page = await context.newPage();
@@ -226,8 +227,8 @@ for (const { caching, at } of firstAndRepeatVisits) {
       const repeat = await context.newPage();
       await visit(repeat, host.url + at);
       await settled(repeat, host, since);
-      const bodies = host.log.slice(since).filter((entry) => entry.bodyBytes > 0);
-      assert.deepEqual(bodies, []);
+      const repeated = host.log.slice(since).filter((entry) => entry.file != 'favicon.ico');
+      assert.deepEqual(repeated, [{ file: workerFile, status: 304, bodyBytes: 0 }]);
     } finally {
       await context.close();
       await host.close();
