@@ -5,7 +5,9 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync } from 'node:fs';
+import {
+  appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { calculate, fill, launchBrowser, oneTwoThree, output, siteFolder } from './browser.mjs';
@@ -40,9 +42,11 @@ function publishVersion(name, changed = []) {
     const path = join(copy, file);
     if (file.endsWith('.wasm')) {
       const section = Buffer.from(`version ${name}`);
-      appendFileSync(path, Buffer.concat([Buffer.from([0, section.length + 1, section.length]), section]));
+      const header = Buffer.from([0, section.length + 1, section.length]);
+      appendFileSync(path, Buffer.concat([header, section]));
     } else {
-      appendFileSync(path, file.endsWith('.html') ? `<!-- version ${name} -->\n` : `// version ${name}\n`);
+      const comment = file.endsWith('.html') ? `<!-- version ${name} -->` : `// version ${name}`;
+      appendFileSync(path, `${comment}\n`);
     }
   }
   writeWorker(copy);
@@ -111,11 +115,29 @@ async function calculates(page) {
   assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
 }
 
+// Visits `url` again, as a person reloads, each time once the browser has done with the visit
+// before, until the page uses version B of every file in `changed` (four visits at most); gives
+// the version of each changed file that each visit used, after checking that none mixed two.
+async function visitsUntilB(page, host, url, byDigest, changed) {
+  const allOfB = (used) => changed.every((file) => used[file] == 'B');
+  const visits = [];
+  do {
+    const since = host.log.length;
+    visits.push(await visit(page, url, byDigest));
+    await settled(page, host, since);
+  } while (!allOfB(visits.at(-1)) && visits.length < 4);
+  for (const used of visits) {
+    assert.equal(new Set(Object.values(used)).size, 1, JSON.stringify(visits));
+  }
+  return visits;
+}
+
+const allThree = ['tamvelo.html', 'tamvelo.js', 'tamvelo.wasm'];
 const updates = [
   { caching: 'last-modified', at: 'tamvelo.html', changed: ['tamvelo.wasm'] },
   { caching: 'no-cache', at: 'tamvelo.html', changed: ['tamvelo.js'] },
-  { caching: 'max-age', at: 'tamvelo.html', changed: ['tamvelo.html', 'tamvelo.js', 'tamvelo.wasm'] },
-  { caching: 'last-modified', at: '', changed: ['tamvelo.html', 'tamvelo.js', 'tamvelo.wasm'] },
+  { caching: 'max-age', at: 'tamvelo.html', changed: allThree },
+  { caching: 'last-modified', at: '', changed: allThree },
 ];
 
 for (const { caching, at, changed } of updates) {
@@ -130,18 +152,11 @@ for (const { caching, at, changed } of updates) {
       const url = host.url + at;
       await firstVisit(page, url);
       host.folder = versions.B;
-      const allOfB = (used) => changed.every((file) => used[file] == 'B');
-      const loads = [];
-      do {
-        const since = host.log.length;
-        loads.push(await visit(page, url, byDigest));
-        await settled(page, host, since);
-      } while (!allOfB(loads.at(-1)) && loads.length < 4);
-      t.diagnostic(`reloads until B: ${loads.length}`);
-      for (const used of loads) assert.equal(new Set(Object.values(used)).size, 1, JSON.stringify(loads));
-      assert.ok(loads.length <= 2, JSON.stringify(loads));
+      const visits = await visitsUntilB(page, host, url, byDigest, changed);
+      t.diagnostic(`reloads until B: ${visits.length}`);
+      assert.ok(visits.length <= 2, JSON.stringify(visits));
       await host.close();
-      assert.deepEqual(await visit(page, url, byDigest), loads.at(-1));
+      assert.deepEqual(await visit(page, url, byDigest), visits.at(-1));
       await calculates(page);
     } finally {
       await context.close();
@@ -150,8 +165,27 @@ for (const { caching, at, changed } of updates) {
   });
 }
 
+test('a folder that stops giving the page holds no new version up', async () => {
+  const versions = { A: publishVersion('A', allThree), B: publishVersion('B', allThree) };
+  const byDigest = versionsByDigest(versions);
+  const host = await serveHost(versions.A);
+  const context = await newVisitor();
+  try {
+    const page = await context.newPage();
+    await firstVisit(page, host.url);
+    host.folderGivesPage = false;
+    host.folder = versions.B;
+    const visits = await visitsUntilB(page, host, `${host.url}tamvelo.html`, byDigest, allThree);
+    assert.ok(visits.length <= 2, JSON.stringify(visits));
+  } finally {
+    await context.close();
+    await host.close();
+  }
+});
+
 test('a page open when the new version takes over keeps getting its own files', async () => {
-  const versions = { A: publishVersion('A', ['tamvelo.wasm']), B: publishVersion('B', ['tamvelo.wasm']) };
+  const changed = ['tamvelo.wasm'];
+  const versions = { A: publishVersion('A', changed), B: publishVersion('B', changed) };
   const byDigest = versionsByDigest(versions);
   const host = await serveHost(versions.A);
   const context = await newVisitor();
@@ -213,7 +247,8 @@ const firstAndRepeatVisits = [
 ];
 
 for (const { caching, at } of firstAndRepeatVisits) {
-  test(`at /${at} of a ${caching} host the first visit downloads each file once, a repeat visit none`, async () => {
+  test(`at /${at} of a ${caching} host the first visit downloads each file once, a repeat visit ` +
+    'none', async () => {
     const host = await serveHost(siteFolder, { caching });
     const context = await newVisitor();
     try {
@@ -236,7 +271,7 @@ for (const { caching, at } of firstAndRepeatVisits) {
   });
 }
 
-test('query strings, a folder that gives a listing and other servers add nothing to the cache', async () => {
+test('query strings, a folder listing and other servers add nothing to the cache', async () => {
   const host = await serveHost(siteFolder, { folderGivesPage: false });
   const elsewhere = await serveHost(siteFolder);
   const context = await newVisitor();

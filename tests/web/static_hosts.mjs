@@ -21,7 +21,7 @@ const contentTypes = {
 };
 
 // What a host says about keeping a file: always with its Last-Modified, as static servers send it.
-export const cachingHeaders = {
+const cachingHeaders = {
   // Python's http.server, which scripts/serve-web uses.
   'last-modified': () => ({}),
   'no-cache': (etag) => ({ 'Cache-Control': 'no-cache', ETag: etag }),
@@ -45,14 +45,17 @@ export const misbehaviours = {
 };
 
 // Serves `host.folder` (reassign it to publish another version) with `caching` from
-// cachingHeaders; `folderGivesPage` decides whether "/" is tamvelo.html or a listing, as Python's
-// http.server gives. `host.misbehaviour` (from misbehaviours, or null) takes over while set.
+// cachingHeaders; `host.folderGivesPage` decides whether "/" is tamvelo.html or a listing, as
+// Python's http.server gives. `host.misbehaviour` (from misbehaviours, or null) takes over while
+// set.
 // `host.log` holds { file, status, bodyBytes } for each request answered; `host.answered(file,
 // since)` waits for the first answer to `file` logged at or after index `since`.
-export async function serveHost(folder, { caching = 'last-modified', folderGivesPage = true } = {}) {
+export async function serveHost(folder,
+  { caching = 'last-modified', folderGivesPage = true } = {}) {
   const waiting = [];
   const host = {
     folder,
+    folderGivesPage,
     misbehaviour: null,
     log: [],
     answered: (file, since = 0) => new Promise((done) => {
@@ -63,7 +66,8 @@ export async function serveHost(folder, { caching = 'last-modified', folderGives
   };
   const server = createServer((request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
-    const file = path == '/' && folderGivesPage ? 'tamvelo.html' : decodeURIComponent(path.slice(1));
+    const file = path == '/' && host.folderGivesPage ?
+      'tamvelo.html' : decodeURIComponent(path.slice(1));
     const answer = host.misbehaviour?.(file) ?? siteAnswer(host.folder, file, request, caching);
     if (answer == 'hang') return;
     const body = Buffer.from(answer.body);
@@ -106,7 +110,9 @@ function siteAnswer(folder, file, request, caching) {
   if (unchanged) return { status: 304, headers, body: '' };
   return {
     status: 200,
-    headers: { ...headers, 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream' },
+    headers: {
+      ...headers, 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
+    },
     body,
   };
 }

@@ -18,7 +18,8 @@ export function writeWorker(siteFolder, worker = join(siteFolder, workerFile)) {
   const names = readdirSync(siteFolder, { withFileTypes: true })
     .filter((entry) => entry.isFile() && entry.name != workerFile).map((entry) => entry.name);
   for (const name of names.sort()) {
-    digests[name] = `sha256-${createHash('sha256').update(readFileSync(join(siteFolder, name))).digest('base64')}`;
+    const digest = createHash('sha256').update(readFileSync(join(siteFolder, name)));
+    digests[name] = `sha256-${digest.digest('base64')}`;
   }
   const version = createHash('sha256').update(JSON.stringify(digests)).digest('hex').slice(0, 16);
   const text = readFileSync(worker, 'utf8');
@@ -28,4 +29,6 @@ export function writeWorker(siteFolder, worker = join(siteFolder, workerFile)) {
   return version;
 }
 
-if (import.meta.url == pathToFileURL(process.argv[1]).href) writeWorker(process.argv[2], process.argv[3]);
+if (import.meta.url == pathToFileURL(process.argv[1]).href) {
+  writeWorker(process.argv[2], process.argv[3]);
+}
