@@ -9,6 +9,7 @@ import { gzipSync } from 'node:zlib';
 import {
   buildFolder, calculate, errorBox, field, launchBrowser, openForm, serve, siteFolder,
 } from '../../tests/web/browser.mjs';
+import { serveHost } from '../../tests/web/static_hosts.mjs';
 
 const nativeBench = process.argv[2];
 const paintRuns = 15;
@@ -59,6 +60,53 @@ const staticPaint = median(paints['static.html']);
 console.log(`First contentful paint (median of ${paintRuns}, side by side):`);
 console.log(`  tamvelo.html ${pagePaint.toFixed(1)} ms, static page ${staticPaint.toFixed(1)} ms, ` +
   `ratio ${(pagePaint / staticPaint).toFixed(2)} (goal at most 1.5)`);
+
+// A first visit (a new browser profile, nothing kept) against a repeat visit with the service
+// worker in control, with the host answering and offline: first contentful paint and the form
+// made, from a host that has the browser revalidate each file (no-cache with validators).
+{
+  const host = await serveHost(siteFolder, { caching: 'no-cache' });
+  const timings = async (context) => {
+    await context.addInitScript(() => {
+      const watch = new MutationObserver(() => {
+        if (!document.querySelector('main button')) return;
+        window.formMadeAt = performance.now();
+        watch.disconnect();
+      });
+      watch.observe(document, { childList: true, subtree: true });
+    });
+    const page = await context.newPage();
+    await page.goto(`${host.url}tamvelo.html`);
+    await page.waitForFunction(() => window.formMadeAt);
+    const paint = await page.evaluate(() => new Promise((done) => {
+      new PerformanceObserver((list) => done(list.getEntries()[0].startTime))
+        .observe({ type: 'paint', buffered: true });
+    }));
+    const formMade = await page.evaluate(() => window.formMadeAt);
+    await page.close();
+    return { paint, formMade };
+  };
+  const repeatVisitor = await browser.newContext();
+  await (await repeatVisitor.newPage()).goto(`${host.url}tamvelo.html`);
+  await repeatVisitor.pages()[0].waitForFunction(() => navigator.serviceWorker.controller);
+  const visits = { 'first visit': [], 'repeat visit': [], 'repeat, offline': [] };
+  for (let run = 0; run < paintRuns; ++run) {
+    const firstVisitor = await browser.newContext();
+    visits['first visit'].push(await timings(firstVisitor));
+    await firstVisitor.close();
+    visits['repeat visit'].push(await timings(repeatVisitor));
+    await repeatVisitor.setOffline(true);
+    visits['repeat, offline'].push(await timings(repeatVisitor));
+    await repeatVisitor.setOffline(false);
+  }
+  await repeatVisitor.close();
+  await host.close();
+  console.log(`Visits (median of ${paintRuns}, in turns): first contentful paint, form made`);
+  for (const [kind, runs] of Object.entries(visits)) {
+    console.log(`  ${kind.padEnd(16)} ${median(runs.map((r) => r.paint)).toFixed(1)} ms, ` +
+      `${median(runs.map((r) => r.formMade)).toFixed(1)} ms`);
+  }
+}
 
 const wasm = readFileSync(join(siteFolder, 'tamvelo.wasm'));
 const js = readFileSync(join(siteFolder, 'tamvelo.js'));

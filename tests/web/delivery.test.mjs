@@ -3,13 +3,13 @@
 // name.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  allOnesListing, calculate, errorBox, fill, launchBrowser, launchWithProfile, oneFilePage,
-  oneTwoThree, openForm, output, serve, siteFolder,
+  allOnesListing, buildFolder, calculate, errorBox, fill, launchBrowser, launchWithProfile,
+  oneFilePage, oneTwoThree, openForm, output, serve,
 } from './browser.mjs';
 
 let browser, folder;
@@ -119,8 +119,8 @@ test('after a first visit the page opens and calculates with the server stopped'
 }));
 
 test('the zip holds the site', () => {
-  const version = readFileSync(join(siteFolder, 'tamvelo-sw.js'), 'utf8').match(/tamvelo-([\d.]+)'/)[1];
-  const zip = readFileSync(join(siteFolder, '..', `tamvelo-${version}-web.zip`));
+  const [zipName] = readdirSync(buildFolder).filter((name) => /^tamvelo-[\d.]+-web\.zip$/.test(name));
+  const zip = readFileSync(join(buildFolder, zipName));
   for (const name of ['tamvelo.html', 'tamvelo.js', 'tamvelo.wasm', 'tamvelo-sw.js', 'tamvelo.webmanifest']) {
     assert.ok(zip.includes(Buffer.from(name)), name);
   }
