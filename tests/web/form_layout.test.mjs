@@ -96,3 +96,16 @@ test('the form is set in Tahoma when the site ships it, 11 pixels high', async (
   assert.match(font.style, /^11px Tahoma, sans-serif$/);
   if (existsSync(join(siteFolder, 'tahoma.ttf'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
 });
+
+test('a caption set wider than its box runs out on its left, never under the next control', async () => {
+  // As where the browser sets Tahoma in whole-pixel advances, which makes "Gleichung 1:" 66 px.
+  const wider = await page.addStyleTag({ content: 'main label { letter-spacing: 1px }' });
+  const overruns = await page.locator('main label').evaluateAll((labels) => labels.map((label) => {
+    const text = document.createRange();
+    text.selectNodeContents(label);
+    return { caption: label.textContent, right: text.getBoundingClientRect().right,
+      boxRight: label.getBoundingClientRect().right };
+  }).filter(({ right, boxRight }) => right > boxRight + 0.5));
+  await wider.evaluate((style) => style.remove());
+  assert.deepEqual(overruns, []);
+});

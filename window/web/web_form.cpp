@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <exception>
+#include <utility>
 
 #include "window/layout/form_layout.h"
 #include "window/web/dom.h"
@@ -75,10 +76,21 @@ void AddFormFont() {
 }
 
 // A click, or Space or Enter on the focused button, which the browser turns into one.
-EM_BOOL OnButtonClick(int, const EmscriptenMouseEvent*, void* binding) {
-  const auto& [form, handler] = *static_cast<const WebForm::ClickBinding*>(binding);
-  form->Click(*handler);
+template <std::size_t kHandler>
+EM_BOOL OnButtonClick(int, const EmscriptenMouseEvent*, void* form) {
+  static_cast<WebForm*>(form)->Click<kHandler>();
   return EM_FALSE;
+}
+
+template <std::size_t kHandler>
+void BindClick(WebForm* form) {
+  const std::string selector = "#" + std::string(layout::kClickHandlers[kHandler].button);
+  emscripten_set_click_callback(selector.c_str(), form, EM_FALSE, &OnButtonClick<kHandler>);
+}
+
+template <std::size_t... kHandlers>
+void BindClicks(WebForm* form, std::index_sequence<kHandlers...>) {
+  (BindClick<kHandlers>(form), ...);
 }
 
 }  // namespace
@@ -111,12 +123,7 @@ WebForm::WebForm() : root_(dom::Create("main")) {
   }
 
   val::global("document")["body"].call<void>("prepend", root_);
-  for (std::size_t i = 0; i < layout::kClickHandlers.size(); ++i) {
-    const layout::ClickHandler& handler = layout::kClickHandlers[i];
-    clickBindings_[i] = {this, &handler};
-    const std::string selector = "#" + std::string(handler.button);
-    emscripten_set_click_callback(selector.c_str(), &clickBindings_[i], EM_FALSE, &OnButtonClick);
-  }
+  BindClicks(this, std::make_index_sequence<layout::kClickHandlers.size()>());
   elements_[layout::IndexOf(layout::FirstFocus())].call<void>("focus");
 }
 
@@ -144,11 +151,14 @@ void WebForm::AppendOutputLine(std::string_view line) {
   out.set("value", text);
 }
 
-void WebForm::Click(const layout::ClickHandler& handler) {
+template <std::size_t kHandler>
+void WebForm::Click() {
   // The one place where an error leaving a command is caught; no exception reaches the page's
-  // script.
+  // script. The handler is known when this is compiled, so its command is a direct call: the
+  // first tier of WebKit's WebAssembly lets an exception pass a try block that ends in a call
+  // through a function pointer.
   try {
-    handler.run(*this);
+    layout::kClickHandlers[kHandler].run(*this);
   } catch (...) {
     ShowStandardErrorReport(root_, std::current_exception());
   }

@@ -2,7 +2,7 @@
 
 #include <emscripten/val.h>
 
-#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,22 +29,16 @@ class WebForm final : public WindowOperations {
   void EmptyOutput() override;
   void AppendOutputLine(std::string_view line) override;
 
-  // A button's OnClick event: runs its command; an error that leaves the command goes to the
-  // standard error report.
-  void Click(const layout::ClickHandler& handler);
-
-  // What a button's click hands back to the form.
-  struct ClickBinding {
-    WebForm* form;
-    const layout::ClickHandler* handler;
-  };
+  // The OnClick event of the button of layout::kClickHandlers[kHandler]: runs its command; an
+  // error that leaves the command goes to the standard error report.
+  template <std::size_t kHandler>
+  void Click();
 
  private:
   // The element that holds every control, and the error box while it is up.
   emscripten::val root_;
   // The element of each control, in the order of the layout description.
   std::vector<emscripten::val> elements_;
-  std::array<ClickBinding, layout::kClickHandlers.size()> clickBindings_{};
 };
 
 }  // namespace tamvelo
