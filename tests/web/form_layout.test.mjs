@@ -94,7 +94,7 @@ test('the form is set in Tahoma when the site ships it, 11 pixels high', async (
     tahoma: [...document.fonts].some((f) => f.family == 'Tahoma' && f.status == 'loaded'),
   }));
   assert.match(font.style, /^11px Tahoma, sans-serif$/);
-  if (existsSync(join(siteFolder, 'tahoma.ttf'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
+  if (existsSync(join(siteFolder, 'tahoma.woff2'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
 });
 
 test('a caption set wider than its box runs out on its left, never under the next control', async () => {
