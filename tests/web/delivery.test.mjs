@@ -89,6 +89,7 @@ test('neither page, served or opened, gives an error answer or a console error',
       // Long enough for the site's service worker and the browser's look for an icon.
       await page.evaluate(() => new Promise((done) => setTimeout(done, 500)));
       assert.deepEqual(complaints, [], url);
+      assert.equal(await page.getByRole('alert').count(), 0, 'the message of a failed start');
       await context.close();
     }
   } finally {
