@@ -72,8 +72,9 @@ test('the form is 603 by 131, centred in the page, and keeps its size when the p
     assert.ok(Math.abs(box.x - (viewport.width - 603) / 2) <= 1, `left ${box.x}`);
     assert.ok(Math.abs(box.y - (viewport.height - 131) / 2) <= 1, `top ${box.y}`);
   }
-  // A page smaller than the form shows it from its top left corner, the rest within scrolling.
-  await page.setViewportSize({ width: 400, height: 100 });
+  // A page lower than the form, and just as wide, shows it from its top left corner, the rest
+  // within scrolling; a narrower one stacks the form (small_screens.test.mjs).
+  await page.setViewportSize({ width: 603, height: 100 });
   const box = await page.locator('main').boundingBox();
   assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, 603, 131]);
 });

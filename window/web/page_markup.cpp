@@ -1,7 +1,10 @@
 #include "window/web/page_markup.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <set>
+#include <vector>
 
 #include "commands/error_report_text.h"
 #include "commands/integer_text.h"
@@ -81,6 +84,106 @@ void AppendControl(std::string& html, const Control& c) {
   }
 }
 
+// The smallest width and height of a control a finger aims at, in CSS pixels.
+constexpr int kSmallestTarget = 24;
+
+// A length of the layout in the form's font size, so that it grows with the text.
+std::string Ems(int pixels) {
+  char ems[32];
+  std::snprintf(ems, sizeof ems, "%.3fem",
+                static_cast<double>(pixels) / layout::kForm1.fontPixelHeight);
+  return ems;
+}
+
+// A field or button at least as large as a finger's target needs, and a caption as high as
+// designed, both in the form's font size.
+std::string MinimumHeight(const Control& c) {
+  if (c.cls == ControlClass::TLabel) return Ems(c.height);
+  return "max(" + Pixels(kSmallestTarget) + "," + Ems(c.height) + ")";
+}
+
+// The controls of `parent` in bands across one axis, from the start: a control joins the band
+// its span overlaps, and within a band the controls stand in order along the other axis.
+std::vector<std::vector<const Control*>> Bands(std::string_view parent, bool acrossColumns) {
+  const auto start = [&](const Control* c) { return acrossColumns ? c->left : c->top; };
+  const auto end = [&](const Control* c) {
+    return acrossColumns ? c->left + c->width : c->top + c->height;
+  };
+  const auto along = [&](const Control* c) { return acrossColumns ? c->top : c->left; };
+  std::vector<const Control*> children;
+  for (const Control& c : layout::kControls) {
+    if (c.parent == parent) children.push_back(&c);
+  }
+  const auto byStart = [&](const Control* a, const Control* b) { return start(a) < start(b); };
+  std::stable_sort(children.begin(), children.end(), byStart);
+  std::vector<std::vector<const Control*>> bands;
+  int bandEnd = 0;
+  for (const Control* c : children) {
+    if (bands.empty() || start(c) >= bandEnd) {
+      bands.emplace_back();
+      bandEnd = end(c);
+    }
+    bands.back().push_back(c);
+    bandEnd = std::max(bandEnd, end(c));
+  }
+  const auto byAlong = [&](const Control* a, const Control* b) { return along(a) < along(b); };
+  for (auto& band : bands) std::stable_sort(band.begin(), band.end(), byAlong);
+  return bands;
+}
+
+// The form on a screen narrower than it, or a touch screen: one column, the form's own columns
+// one below the other, and in each group box its rows one below the other, each row's caption on
+// a line of its own above its fields, which share the width. Sizes follow the text.
+std::string StackedStyle() {
+  const std::string form = "#" + std::string(layout::kForm1.name);
+  std::string css = form + "{display:grid;align-content:start;gap:8px;box-sizing:border-box;" +
+                    "width:auto;max-width:" + Ems(layout::kForm1.clientWidth) +
+                    ";height:auto;margin:0 auto;padding:8px}\n";
+  css += form + ">:is(button,fieldset)," + form +
+         " fieldset>:is(label,input,textarea){position:relative;left:auto;top:auto;width:auto;" +
+         "height:auto}\n";
+  css += form + " label{line-height:normal;align-self:center;justify-content:flex-start}\n";
+  css += form + " fieldset{display:grid;gap:4px;padding:1.5em 8px 8px}\n";
+  int order = 0;
+  for (const auto& column : Bands(layout::kForm1.name, true)) {
+    for (const Control* c : column) {
+      css += "#" + std::string(c->name) + "{order:" + std::to_string(++order);
+      if (c->cls != ControlClass::TGroupBox) css += ";min-height:" + MinimumHeight(*c);
+      css += "}\n";
+    }
+  }
+  for (const Control& box : layout::kControls) {
+    if (box.cls != ControlClass::TGroupBox) continue;
+    // Which of the fields' columns hold nothing but captions, which take only the room they need.
+    std::vector<bool> captionsOnly;
+    int line = 0;
+    std::string places;
+    for (const auto& row : Bands(box.name, false)) {
+      auto cell = row.begin();
+      if ((*cell)->cls == ControlClass::TLabel && !(*cell)->buddy.empty()) {
+        places += "#" + std::string((*cell)->name) + "{grid-row:" + std::to_string(++line) +
+                  ";grid-column:1/-1}\n";
+        ++cell;
+      }
+      ++line;
+      for (std::size_t column = 0; cell != row.end(); ++cell, ++column) {
+        const bool caption = (*cell)->cls == ControlClass::TLabel;
+        if (column == captionsOnly.size()) captionsOnly.push_back(caption);
+        captionsOnly[column] = captionsOnly[column] && caption;
+        places += "#" + std::string((*cell)->name) + "{grid-row:" + std::to_string(line) +
+                  ";grid-column:" + std::to_string(column + 1) +
+                  ";min-height:" + MinimumHeight(**cell) + "}\n";
+      }
+    }
+    css += "#" + std::string(box.name) + "{grid-template-columns:";
+    for (const bool caption : captionsOnly) {
+      css += caption ? " auto" : " minmax(" + Pixels(kSmallestTarget) + ",1fr)";
+    }
+    css += "}\n" + places;
+  }
+  return css;
+}
+
 std::string FontRule() {
   return Pixels(layout::kForm1.fontPixelHeight) + " \"" + std::string(layout::kForm1.fontFamily) +
          "\",sans-serif";
@@ -117,6 +220,10 @@ std::string FormStyle(std::string_view fontFile) {
     if (c.cls == ControlClass::TLabel) css += ";line-height:" + Pixels(c.height);
     css += "}\n";
   }
+  css += "@media (max-width:" + Pixels(layout::kForm1.clientWidth - 1) + "),(pointer:coarse){\n" +
+         StackedStyle() + "}\n";
+  // Text that a touch screen does not zoom into when a field takes the focus.
+  css += "@media (pointer:coarse){#" + std::string(layout::kForm1.name) + "{font-size:16px}}\n";
   return css;
 }
 
