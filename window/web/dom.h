@@ -10,7 +10,10 @@
 // with their length, so a string_view needs no terminating NUL; a text coming back is a copy made
 // with malloc, for TakeText.
 extern "C" {
-char* tamvelo_control_text(const char* id, std::size_t idLength);
+std::size_t tamvelo_control_text_size(const char* id, std::size_t idLength);
+// Writes the text and a NUL after it: `buffer` holds size + 1 bytes.
+void tamvelo_copy_control_text(const char* id, std::size_t idLength, char* buffer,
+                               std::size_t size);
 void tamvelo_set_control_text(const char* id, std::size_t idLength, const char* text,
                               std::size_t textLength);
 void tamvelo_append_control_line(const char* id, std::size_t idLength, const char* line,

@@ -2,8 +2,14 @@
 // ids, the error box, the paste rule's hook and the address. Every text goes to the page as
 // textContent or a value, never as markup.
 mergeInto(LibraryManager.library, {
-  tamvelo_control_text: function (id, idLength) {
-    return allocateUTF8(document.getElementById(UTF8ToString(id, idLength)).value);
+  // A control's text in two steps, its size and then the copy into room the module made for it,
+  // so that a huge text is in the module's memory once.
+  tamvelo_control_text_size: function (id, idLength) {
+    return lengthBytesUTF8(document.getElementById(UTF8ToString(id, idLength)).value);
+  },
+
+  tamvelo_copy_control_text: function (id, idLength, buffer, size) {
+    stringToUTF8(document.getElementById(UTF8ToString(id, idLength)).value, buffer, size + 1);
   },
 
   tamvelo_set_control_text: function (id, idLength, text, textLength) {

@@ -50,7 +50,9 @@ FieldRef WebForm::FindField(std::string_view name) {
 
 std::string WebForm::GetText(FieldRef field) {
   const std::string_view id = *static_cast<std::string_view*>(field.handle);
-  return dom::TakeText(tamvelo_control_text(id.data(), id.size()));
+  std::string text(tamvelo_control_text_size(id.data(), id.size()), '\0');
+  tamvelo_copy_control_text(id.data(), id.size(), text.data(), text.size());
+  return text;
 }
 
 void WebForm::SetText(FieldRef field, std::string_view text) {
