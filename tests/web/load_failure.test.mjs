@@ -30,6 +30,8 @@ const failures = [
   { name: 'the script is missing', spoil: (site) => rmSync(join(site, 'tamvelo.js')) },
   { name: 'the script is cut short', spoil: (site) => halve(join(site, 'tamvelo.js')) },
   { name: 'scripts are off', context: { javaScriptEnabled: false } },
+  { name: 'scripts are off on a phone', context: { javaScriptEnabled: false,
+    viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true } },
 ];
 
 for (const [index, { name, spoil, contentTypes, context: options }] of failures.entries()) {

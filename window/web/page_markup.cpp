@@ -84,6 +84,9 @@ void AppendControl(std::string& html, const Control& c) {
   }
 }
 
+// The element of the message for a page that cannot start, which load_failure.js shows.
+constexpr std::string_view kLoadFailureId = "LoadFailure";
+
 // The smallest width and height of a control a finger aims at, in CSS pixels.
 constexpr int kSmallestTarget = 24;
 
@@ -198,8 +201,8 @@ std::string FormMarkup() {
   for (const Control& c : layout::kControls) {
     if (c.parent == layout::kForm1.name) AppendControl(html, c);
   }
-  html +=
-      "</main>\n<p id=\"LoadFailure\" role=\"alert\" hidden>" + Escaped(kLoadFailure) + "</p>\n";
+  html += "</main>\n<p" + Attribute("id", kLoadFailureId) + " role=\"alert\" hidden>" +
+          Escaped(kLoadFailure) + "</p>\n";
   return html;
 }
 
@@ -210,8 +213,13 @@ std::string FormStyle(std::string_view fontFile) {
   std::string css = "@font-face{font-family:\"" + family + "\";src:local(\"" + family + "\")";
   if (!fontFile.empty()) css += ",url(\"" + std::string(fontFile) + "\") format(\"woff2\")";
   css += "}\n";
-  css += "#" + std::string(layout::kForm1.name) + ",#LoadFailure{font:" + FontRule() + "}\n";
-  css += "#" + std::string(layout::kForm1.name) + "{width:" + Pixels(layout::kForm1.clientWidth) +
+  const std::string form = "#" + std::string(layout::kForm1.name);
+  const std::string failure = "#" + std::string(kLoadFailureId);
+  css += form + "," + failure + "{font:" + FontRule() + "}\n";
+  // Where the page cannot start, its message stands in place of the form.
+  css += failure + "{margin:auto;max-width:32em;padding:12px 16px;background:ButtonFace;" +
+         "color:ButtonText}\n";
+  css += form + "{width:" + Pixels(layout::kForm1.clientWidth) +
          ";height:" + Pixels(layout::kForm1.clientHeight) + "}\n";
   for (const Control& c : layout::kControls) {
     css += "#" + std::string(c.name) + "{left:" + Pixels(c.left) + ";top:" + Pixels(c.top) +
@@ -223,7 +231,10 @@ std::string FormStyle(std::string_view fontFile) {
   css += "@media (max-width:" + Pixels(layout::kForm1.clientWidth - 1) + "),(pointer:coarse){\n" +
          StackedStyle() + "}\n";
   // Text that a touch screen does not zoom into when a field takes the focus.
-  css += "@media (pointer:coarse){#" + std::string(layout::kForm1.name) + "{font-size:16px}}\n";
+  css += "@media (pointer:coarse){" + form + "{font-size:16px}}\n";
+  // Without scripts the message stands in place of the form, in every arrangement.
+  css +=
+      "@media (scripting:none){" + form + "{display:none}" + failure + "[hidden]{display:block}}\n";
   return css;
 }
 
