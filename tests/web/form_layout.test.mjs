@@ -110,3 +110,31 @@ test('a caption set wider than its box runs out on its left, never under the nex
   await wider.evaluate((style) => style.remove());
   assert.deepEqual(overruns, []);
 });
+
+test('the page\'s HTML and style sheet alone show every control at its place, before any script', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  try {
+    const bare = await context.newPage();
+    await bare.route('**/*.js', (route) => route.abort());
+    await bare.goto(server.url);
+    const places = await bare.evaluate((controls) => controls.map(({ name }) => {
+      const element = document.getElementById(name);
+      if (!element) return { name };
+      const own = element.getBoundingClientRect();
+      const parent = element.parentElement.getBoundingClientRect();
+      return { name, left: own.left - parent.left, top: own.top - parent.top, width: own.width,
+        height: own.height, text: element.localName == 'fieldset'
+          ? element.querySelector('legend').textContent : element.textContent || element.value };
+    }), designed.controls);
+    for (const control of designed.controls) {
+      const place = places.find((p) => p.name == control.name);
+      assert.equal(place.text, control.text, `${control.name}'s text`);
+      for (const side of ['left', 'top', 'width', 'height']) {
+        assert.ok(Math.abs(place[side] - control[side]) <= 1,
+          `${control.name} ${side}: ${place[side]}, designed ${control[side]}`);
+      }
+    }
+  } finally {
+    await context.close();
+  }
+});
