@@ -45,8 +45,16 @@ for (const [index, { name, spoil, contentTypes, context: options }] of failures.
     try {
       const page = await context.newPage();
       await page.goto(server.url);
-      await page.getByText(message, { exact: true }).waitFor({ timeout: 5000 });
-      assert.equal(await page.getByRole('alert').textContent(), message);
+      // As the page shows it: where scripts are off the browser shows the message itself.
+      const body = page.locator('body');
+      for (let wait = 0; !(await body.innerText()).includes(message) && wait < 50; ++wait) {
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      assert.equal((await body.innerText()).trim(), message);
+      // Where scripts run, the page's script brings the message up as an alert.
+      if (options?.javaScriptEnabled !== false) {
+        assert.equal(await page.getByRole('alert').textContent(), message);
+      }
       assert.equal(await page.getByRole('button', { name: 'Ausrechnen' }).count(), 0);
       assert.equal(await page.getByRole('textbox').count(), 0);
     } finally {

@@ -4,10 +4,16 @@
 // runs scripts at all.
 (function () {
   var form = document.querySelector('main');
+  // The message where scripts are off, which then takes its place as an alert.
   function showFailure() {
-    if (!form.hasAttribute('inert')) return;
+    var unshown = document.querySelector('noscript#LoadFailure');
+    if (!form.hasAttribute('inert') || !unshown) return;
+    var message = document.createElement('p');
+    message.id = unshown.id;
+    message.setAttribute('role', 'alert');
+    message.textContent = unshown.textContent;
+    unshown.replaceWith(message);
     form.hidden = true;
-    document.getElementById('LoadFailure').hidden = false;
   }
   // An error of the page's own code, or a script that could not be loaded.
   addEventListener('error', function (event) {

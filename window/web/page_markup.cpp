@@ -201,8 +201,10 @@ std::string FormMarkup() {
   for (const Control& c : layout::kControls) {
     if (c.parent == layout::kForm1.name) AppendControl(html, c);
   }
-  html += "</main>\n<p" + Attribute("id", kLoadFailureId) + " role=\"alert\" hidden>" +
-          Escaped(kLoadFailure) + "</p>\n";
+  // Shown as it is where scripts are off; load_failure.js shows its text where they are on, for
+  // which the browser keeps it unparsed, so it holds no markup at all.
+  html += "</main>\n<noscript" + Attribute("id", kLoadFailureId) + ">" + Escaped(kLoadFailure) +
+          "</noscript>\n";
   return html;
 }
 
@@ -217,8 +219,8 @@ std::string FormStyle(std::string_view fontFile) {
   const std::string failure = "#" + std::string(kLoadFailureId);
   css += form + "," + failure + "{font:" + FontRule() + "}\n";
   // Where the page cannot start, its message stands in place of the form.
-  css += failure + "{margin:auto;max-width:32em;padding:12px 16px;background:ButtonFace;" +
-         "color:ButtonText}\n";
+  css += failure + "{display:block;margin:auto;max-width:32em;padding:12px 16px;" +
+         "background:ButtonFace;color:ButtonText}\n";
   css += form + "{width:" + Pixels(layout::kForm1.clientWidth) +
          ";height:" + Pixels(layout::kForm1.clientHeight) + "}\n";
   for (const Control& c : layout::kControls) {
@@ -232,9 +234,8 @@ std::string FormStyle(std::string_view fontFile) {
          StackedStyle() + "}\n";
   // Text that a touch screen does not zoom into when a field takes the focus.
   css += "@media (pointer:coarse){" + form + "{font-size:16px}}\n";
-  // Without scripts the message stands in place of the form, in every arrangement.
-  css +=
-      "@media (scripting:none){" + form + "{display:none}" + failure + "[hidden]{display:block}}\n";
+  // The message stands in place of the form, in every arrangement.
+  css += form + "[hidden]{display:none}@media (scripting:none){" + form + "{display:none}}\n";
   return css;
 }
 

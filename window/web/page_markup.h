@@ -11,10 +11,11 @@
 namespace tamvelo {
 
 // Shown in place of the form where its script or module cannot be loaded or started, or where
-// scripts are off.
+// scripts are off. Plain text: no markup characters.
 inline constexpr std::string_view kLoadFailure =
     "Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder verwenden Sie "
     "einen anderen Browser.";
+static_assert(kLoadFailure.find_first_of("<>&") == std::string_view::npos);
 
 // The last control of the page's tab chain below `parent`: the page holds each group box's
 // controls inside it, so the chain runs through a group box's own chain where the box stands.
