@@ -1,5 +1,6 @@
 // The web page measured in one run of Debian's chromium, headless: first contentful paint against
-// a static page with the same 29 controls and no script, the size of .wasm and .js, Calculate in
+// a static page with the same 29 controls and no script, time to interactive against that page
+// with an inline handler, the size of .wasm and .js and of a first visit, Calculate in
 // WebAssembly against native, and huge texts in Edit1. Called by bench/web/run.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync, mkdtempSync, copyFileSync, rmSync } from 'node:fs';
@@ -59,7 +60,44 @@ const pagePaint = median(paints['tamvelo.html']);
 const staticPaint = median(paints['static.html']);
 console.log(`First contentful paint (median of ${paintRuns}, side by side):`);
 console.log(`  tamvelo.html ${pagePaint.toFixed(1)} ms, static page ${staticPaint.toFixed(1)} ms, ` +
-  `ratio ${(pagePaint / staticPaint).toFixed(2)} (goal at most 1.5)`);
+  `ratio ${(pagePaint / staticPaint).toFixed(2)} (goal at most 1.1)`);
+
+// Time to interactive: until the form is painted and takes input (the module has started it),
+// against the static page with a tiny inline click handler, which takes input once it is read.
+// Neither is interactive before it is seen.
+writeFileSync(join(folder, 'interactive.html'), readFileSync(join(folder, 'static.html'), 'utf8')
+  .replace('</body>', '<script>document.getElementById("Button1").onclick = function () {' +
+    ' document.getElementById("_out").value = "1"; };' +
+    ' document.documentElement.dataset.interactive = performance.now();</script></body>'));
+async function timeToInteractive(file) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.addInitScript(() => new MutationObserver((changes, observer) => {
+    const form = document.querySelector('main');
+    if (form && !form.hasAttribute('inert') && !document.documentElement.dataset.interactive) {
+      document.documentElement.dataset.interactive = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { subtree: true, childList: true, attributes: true }));
+  await page.goto(`${server.url}${file}`);
+  await page.waitForFunction(() => document.documentElement.dataset.interactive);
+  const interactive = await page.evaluate(() => new Promise((done) => {
+    new PerformanceObserver((list) => done(Math.max(list.getEntries()[0].startTime,
+      Number(document.documentElement.dataset.interactive)))).observe({ type: 'paint', buffered: true });
+  }));
+  await context.close();
+  return interactive;
+}
+const interactives = { 'tamvelo.html': [], 'interactive.html': [] };
+for (let run = 0; run < paintRuns; ++run) {
+  for (const file of Object.keys(interactives)) interactives[file].push(await timeToInteractive(file));
+}
+const pageInteractive = median(interactives['tamvelo.html']);
+const staticInteractive = median(interactives['interactive.html']);
+console.log(`Time to interactive (median of ${paintRuns}, side by side):`);
+console.log(`  tamvelo.html ${pageInteractive.toFixed(1)} ms, static page with an inline handler ` +
+  `${staticInteractive.toFixed(1)} ms, ratio ${(pageInteractive / staticInteractive).toFixed(2)} ` +
+  '(goal at most 1.5)');
 
 // A first visit (a new browser profile, nothing kept) against a repeat visit with the service
 // worker in control, with the host answering and offline: first contentful paint and the form
@@ -115,6 +153,13 @@ console.log('Size (gzip -9):');
 console.log(`  tamvelo.wasm ${kb(wasm.length)} KB (${kb(gz(wasm))} KB gzip), tamvelo.js ` +
   `${kb(js.length)} KB (${kb(gz(js))} KB gzip), together ${kb(gz(wasm) + gz(js))} KB gzip ` +
   '(goal at most 32)');
+// A first visit's whole load: every file the page itself asks for.
+const coldLoad = [...readFileSync(join(siteFolder, 'tamvelo.html'), 'utf8')
+  .matchAll(/(?:href|src)="([^"]+)"/g)].map((match) => match[1]);
+const coldBytes = ['tamvelo.html', ...coldLoad]
+  .reduce((sum, file) => sum + gz(readFileSync(join(siteFolder, file))), 0);
+console.log(`  first visit (${['tamvelo.html', ...coldLoad].join(', ')}) ${kb(coldBytes)} KB gzip ` +
+  '(goal at most 40)');
 
 // Calculate on the in-memory window: in WebAssembly in this browser, and native.
 {

@@ -13,17 +13,20 @@ export const oneFilePage = join(buildFolder, 'tamvelo.html');
 
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
-  '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
 };
 
 // Serves `folder` on 127.0.0.1 on a free port; "/" is tamvelo.html, as a web server gives a
-// folder's index. `close()` ends every open connection too, so the server is really gone.
-export async function serve(folder = siteFolder) {
+// folder's index. `headers` go with every answer, and `contentTypes` ({ '.wasm': ... }) stand in
+// for the usual type of a file's extension. `close()` ends every open connection too, so the
+// server is really gone.
+export async function serve(folder = siteFolder, { headers = {}, contentTypes: types = {} } = {}) {
   const server = createServer((request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     const file = join(folder, path.endsWith('/') ? 'tamvelo.html' : decodeURIComponent(path));
@@ -36,8 +39,10 @@ export async function serve(folder = siteFolder) {
       return;
     }
     response.writeHead(200, {
-      'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
+      'Content-Type': types[extname(file)] ?? contentTypes[extname(file)] ??
+        'application/octet-stream',
       'Cache-Control': 'no-cache',
+      ...headers,
     });
     response.end(body);
   });

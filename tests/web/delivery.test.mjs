@@ -3,7 +3,7 @@
 // name.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -42,20 +42,60 @@ async function boxTitle(page) {
   return title;
 }
 
-test('the one-file page opens from file:// by itself and calculates', async () => {
+// A new page that records, from before it loads, every request it makes, every answer of 400 or
+// more and every error the console shows.
+async function watchedPage(url) {
+  const context = await browser.newContext({ locale: 'de-DE' });
+  const page = await context.newPage();
   const requests = [];
-  const { page, context, errors } = await openForm(browser, pathToFileURL(oneFilePage).href);
+  const complaints = [];
   page.on('request', (request) => requests.push(request.url()));
+  page.on('response', (response) => {
+    if (response.status() >= 400) complaints.push(`${response.status()} ${response.url()}`);
+  });
+  page.on('console', (message) => {
+    if (message.type() == 'error') complaints.push(message.text());
+  });
+  page.on('pageerror', (error) => complaints.push(String(error)));
+  await page.goto(url);
+  await calculate(page).waitFor();
+  return { page, context, requests, complaints };
+}
+
+test('the one-file page opens from file:// by itself and calculates', async () => {
+  const url = pathToFileURL(oneFilePage).href;
+  const { page, context, requests, complaints } = await watchedPage(url);
   await calculate(page).click();
   assert.equal(await output(page).inputValue(), allOnesListing);
   await fill(page, oneTwoThree);
   await calculate(page).click();
   assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
   assert.equal(await boxTitle(page), 'tamvelo');
-  assert.deepEqual(errors, []);
-  assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), []);
+  assert.equal(await page.locator('link[rel=manifest]').count(), 0);
+  assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
+  assert.deepEqual(complaints, []);
+  assert.deepEqual(requests.filter((address) => !address.startsWith('data:')), [url]);
   await context.close();
 });
+
+test('neither page, served or opened, gives an error answer or a console error', () => withSite(async (server) => {
+  const oneFileFolder = join(folder, 'served');
+  mkdirSync(oneFileFolder, { recursive: true });
+  copyFileSync(oneFilePage, join(oneFileFolder, 'tamvelo.html'));
+  const oneFileServer = await serve(oneFileFolder);
+  try {
+    for (const url of [server.url, `${server.url}tamvelo.html`, oneFileServer.url]) {
+      const { page, context, complaints } = await watchedPage(url);
+      // Long enough for the site's service worker and the browser's look for an icon.
+      await page.evaluate(() => new Promise((done) => setTimeout(done, 500)));
+      assert.deepEqual(complaints, [], url);
+      assert.equal(await page.getByRole('alert').count(), 0, 'the message of a failed start');
+      await context.close();
+    }
+  } finally {
+    await oneFileServer.close();
+  }
+}));
 
 const renamedPages = [
   { file: 'ReCHNER.Neu.html', title: 'Rechner' },
@@ -121,7 +161,8 @@ test('after a first visit the page opens and calculates with the server stopped'
 test('the zip holds the site', () => {
   const [zipName] = readdirSync(buildFolder).filter((name) => /^tamvelo-[\d.]+-web\.zip$/.test(name));
   const zip = readFileSync(join(buildFolder, zipName));
-  for (const name of ['tamvelo.html', 'tamvelo.js', 'tamvelo.wasm', 'tamvelo-sw.js', 'tamvelo.webmanifest']) {
+  for (const name of ['tamvelo.html', 'tamvelo.css', 'tamvelo.js', 'tamvelo.wasm', 'tamvelo-sw.js',
+    'tamvelo.webmanifest']) {
     assert.ok(zip.includes(Buffer.from(name)), name);
   }
 });

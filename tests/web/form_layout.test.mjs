@@ -72,8 +72,9 @@ test('the form is 603 by 131, centred in the page, and keeps its size when the p
     assert.ok(Math.abs(box.x - (viewport.width - 603) / 2) <= 1, `left ${box.x}`);
     assert.ok(Math.abs(box.y - (viewport.height - 131) / 2) <= 1, `top ${box.y}`);
   }
-  // A page smaller than the form shows it from its top left corner, the rest within scrolling.
-  await page.setViewportSize({ width: 400, height: 100 });
+  // A page lower than the form, and just as wide, shows it from its top left corner, the rest
+  // within scrolling; a narrower one stacks the form (small_screens.test.mjs).
+  await page.setViewportSize({ width: 603, height: 100 });
   const box = await page.locator('main').boundingBox();
   assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, 603, 131]);
 });
@@ -94,5 +95,46 @@ test('the form is set in Tahoma when the site ships it, 11 pixels high', async (
     tahoma: [...document.fonts].some((f) => f.family == 'Tahoma' && f.status == 'loaded'),
   }));
   assert.match(font.style, /^11px Tahoma, sans-serif$/);
-  if (existsSync(join(siteFolder, 'tahoma.ttf'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
+  if (existsSync(join(siteFolder, 'tahoma.woff2'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
+});
+
+test('a caption set wider than its box runs out on its left, never under the next control', async () => {
+  // As where the browser sets Tahoma in whole-pixel advances, which makes "Gleichung 1:" 66 px.
+  const wider = await page.addStyleTag({ content: 'main label { letter-spacing: 1px }' });
+  const overruns = await page.locator('main label').evaluateAll((labels) => labels.map((label) => {
+    const text = document.createRange();
+    text.selectNodeContents(label);
+    return { caption: label.textContent, right: text.getBoundingClientRect().right,
+      boxRight: label.getBoundingClientRect().right };
+  }).filter(({ right, boxRight }) => right > boxRight + 0.5));
+  await wider.evaluate((style) => style.remove());
+  assert.deepEqual(overruns, []);
+});
+
+test('the page\'s HTML and style sheet alone show every control at its place, before any script', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  try {
+    const bare = await context.newPage();
+    await bare.route('**/*.js', (route) => route.abort());
+    await bare.goto(server.url);
+    const places = await bare.evaluate((controls) => controls.map(({ name }) => {
+      const element = document.getElementById(name);
+      if (!element) return { name };
+      const own = element.getBoundingClientRect();
+      const parent = element.parentElement.getBoundingClientRect();
+      return { name, left: own.left - parent.left, top: own.top - parent.top, width: own.width,
+        height: own.height, text: element.localName == 'fieldset'
+          ? element.querySelector('legend').textContent : element.textContent || element.value };
+    }), designed.controls);
+    for (const control of designed.controls) {
+      const place = places.find((p) => p.name == control.name);
+      assert.equal(place.text, control.text, `${control.name}'s text`);
+      for (const side of ['left', 'top', 'width', 'height']) {
+        assert.ok(Math.abs(place[side] - control[side]) <= 1,
+          `${control.name} ${side}: ${place[side]}, designed ${control[side]}`);
+      }
+    }
+  } finally {
+    await context.close();
+  }
 });

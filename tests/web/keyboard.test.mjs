@@ -70,6 +70,11 @@ const pastes = [
   { name: 'a bare carriage return', clipboard: '8\r9', text: '8' },
   { name: 'one line', clipboard: ' 4 5 ', text: ' 4 5 ' },
   { name: 'a first line that is empty', clipboard: '\n6', text: '' },
+  // The page hands the paste over in pieces of 4096 characters.
+  { name: 'a line that ends where a piece ends', clipboard: `${'7'.repeat(4096)}\n8`,
+    text: '7'.repeat(4096) },
+  { name: 'a line over three pieces', clipboard: `${'3'.repeat(9000)}\r\n4`, text: '3'.repeat(9000) },
+  { name: 'one line over two pieces', clipboard: '5'.repeat(8192), text: '5'.repeat(8192) },
 ];
 
 for (const { name, clipboard, text } of pastes) {

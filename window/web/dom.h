@@ -1,22 +1,44 @@
 #pragma once
 
-#include <emscripten/val.h>
-
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
-namespace tamvelo::dom {
-
-// Every text crosses to the page as std::string, which embind reads as UTF-8; a bare C string
-// would be read as Latin-1 and spoil "ö".
-inline emscripten::val Text(std::string_view utf8) { return emscripten::val(std::string(utf8)); }
-
-inline emscripten::val Create(std::string_view tag) {
-  return emscripten::val::global("document").call<emscripten::val>("createElement", Text(tag));
+// What the module asks of the page, written in window/web/page_library.js. Texts cross as UTF-8
+// with their length, so a string_view needs no terminating NUL; a text coming back is a copy made
+// with malloc, for TakeText.
+extern "C" {
+std::size_t tamvelo_control_text_size(const char* id, std::size_t idLength);
+// Writes the text and a NUL after it: `buffer` holds size + 1 bytes.
+void tamvelo_copy_control_text(const char* id, std::size_t idLength, char* buffer,
+                               std::size_t size);
+void tamvelo_set_control_text(const char* id, std::size_t idLength, const char* text,
+                              std::size_t textLength);
+void tamvelo_append_control_line(const char* id, std::size_t idLength, const char* line,
+                                 std::size_t lineLength);
+void tamvelo_on_click(const char* id, std::size_t idLength, void (*callback)(void* data),
+                      void* data);
+void tamvelo_start_form(const char* form, std::size_t formLength, const char* first,
+                        std::size_t firstLength, const char* last, std::size_t lastLength);
+void tamvelo_show_error_box(const char* parent, std::size_t parentLength, const char* title,
+                            std::size_t titleLength, const char* message, std::size_t messageLength,
+                            const char* report, std::size_t reportLength, const char* okCaption,
+                            std::size_t okCaptionLength);
+void tamvelo_listen_for_pastes(char16_t* chunk, std::size_t capacity,
+                               std::size_t (*lineLength)(const char16_t* piece,
+                                                         std::size_t length));
+char* tamvelo_page_path();
+char* tamvelo_lower_case(const char* text, std::size_t length);
 }
 
-inline void SetAttribute(emscripten::val& element, std::string_view name, std::string_view value) {
-  element.call<void>("setAttribute", Text(name), Text(value));
+namespace tamvelo::dom {
+
+// A text the page handed over, which is then freed.
+inline std::string TakeText(char* copy) {
+  const std::unique_ptr<char, decltype(&std::free)> owned(copy, &std::free);
+  return std::string(copy);
 }
 
 }  // namespace tamvelo::dom

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <exception>
+#include <string_view>
 
 namespace tamvelo {
 
-// The application's standard error report: a modal alert dialog inside `parent`, titled by the
-// title rule from the page's file name, showing the report in its display form with OK focused.
-// The whole report stays on the dialog as its `report` property, for copying.
-void ShowStandardErrorReport(emscripten::val parent, const std::exception_ptr& error);
+// The caption of the box's one button.
+inline constexpr std::string_view kErrorBoxOk = "OK";
+
+// The application's standard error report: a modal alert dialog inside the element `parentId`,
+// titled by the title rule from the page's file name, showing the report in its display form with
+// OK focused. While it is up, a copy takes the whole report.
+void ShowStandardErrorReport(std::string_view parentId, const std::exception_ptr& error);
 
 }  // namespace tamvelo

@@ -1,24 +1,27 @@
-// The page's start: the form, made from the layout description, and the first-line rule for the
-// script that hands it the pastes.
-#include <emscripten/bind.h>
-
-#include <string>
+// The page's start: the form's behaviour, and the first-line rule for pastes into its fields.
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "commands/first_line.h"
+#include "window/web/dom.h"
 #include "window/web/web_form.h"
 
 namespace {
 
-std::string PastedFirstLine(const std::string& pasted) {
-  return std::string(tamvelo::FirstLine(std::string_view(pasted)));
+// Where the page hands over a paste piece by piece; a piece's length is whatever it takes to
+// find an ordinary line's end at once, and a huge paste costs no more memory than this.
+std::array<char16_t, 4096> pastePiece;
+
+// How much of `piece` belongs to the first line: all of it while the line goes on.
+std::size_t FirstLineLength(const char16_t* piece, std::size_t length) {
+  return tamvelo::FirstLine(std::u16string_view(piece, length)).size();
 }
 
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(tamvelo_page) { emscripten::function("firstLine", &PastedFirstLine); }
-
 int main() {
+  tamvelo_listen_for_pastes(pastePiece.data(), pastePiece.size(), &FirstLineLength);
   // The page owns the form for as long as it is open; its buttons call back into it.
   new tamvelo::WebForm();
 }

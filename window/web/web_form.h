@@ -1,24 +1,23 @@
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "commands/window_operations.h"
-#include "window/layout/click_handlers.h"
+#include "window/layout/form_layout.h"
 
 namespace tamvelo {
 
-// The main window as part of a web page: its controls are DOM elements made from the layout
-// description, and the commands reach them through the window operations.
+// The main window as part of a web page: its controls are the page's own elements, written into
+// its HTML from the layout description, and the commands reach them through the window
+// operations.
 class WebForm final : public WindowOperations {
  public:
-  // Makes the form and its controls at the start of the page's body, binds the buttons' clicks
-  // to their commands and gives the focus to the first control of the tab chain. The buttons call
-  // back into the form, which therefore stays where it is for the life of the page.
+  // Binds the buttons' clicks to their commands, and lets the form take input, with the focus on
+  // the first control of the tab chain. The buttons call back into the form, which therefore
+  // stays where it is for the life of the page.
   WebForm();
   WebForm(const WebForm&) = delete;
   WebForm& operator=(const WebForm&) = delete;
@@ -29,22 +28,15 @@ class WebForm final : public WindowOperations {
   void EmptyOutput() override;
   void AppendOutputLine(std::string_view line) override;
 
-  // A button's OnClick event: runs its command; an error that leaves the command goes to the
-  // standard error report.
-  void Click(const layout::ClickHandler& handler);
-
-  // What a button's click hands back to the form.
-  struct ClickBinding {
-    WebForm* form;
-    const layout::ClickHandler* handler;
-  };
+  // The OnClick event of the button of layout::kClickHandlers[kHandler]: runs its command; an
+  // error that leaves the command goes to the standard error report.
+  template <std::size_t kHandler>
+  void Click();
 
  private:
-  // The element that holds every control, and the error box while it is up.
-  emscripten::val root_;
-  // The element of each control, in the order of the layout description.
-  std::vector<emscripten::val> elements_;
-  std::array<ClickBinding, layout::kClickHandlers.size()> clickBindings_{};
+  // The element id of each control, in the order of the layout description; a FieldRef points to
+  // its field's.
+  std::array<std::string_view, layout::kControls.size()> ids_;
 };
 
 }  // namespace tamvelo

@@ -1,0 +1,65 @@
+// Where the page cannot start, a visitor reads why and what to do instead of a blank or dead form:
+// a module or script that is missing, cut short or served as something else, and scripts off.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, truncateSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { launchBrowser, serve, siteFolder } from './browser.mjs';
+
+const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
+  'verwenden Sie einen anderen Browser.';
+
+let browser, folder;
+before(async () => {
+  browser = await launchBrowser();
+  folder = mkdtempSync(join(tmpdir(), 'tamvelo-web-failure-'));
+});
+after(async () => {
+  await browser?.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+const halve = (file) => truncateSync(file, Math.floor(readFileSync(file).length / 2));
+
+const failures = [
+  { name: 'the module is missing', spoil: (site) => rmSync(join(site, 'tamvelo.wasm')) },
+  { name: 'the module is cut short', spoil: (site) => halve(join(site, 'tamvelo.wasm')) },
+  { name: 'the module is served as a web page',
+    contentTypes: { '.wasm': 'text/html; charset=utf-8' } },
+  { name: 'the script is missing', spoil: (site) => rmSync(join(site, 'tamvelo.js')) },
+  { name: 'the script is cut short', spoil: (site) => halve(join(site, 'tamvelo.js')) },
+  { name: 'scripts are off', context: { javaScriptEnabled: false } },
+  { name: 'scripts are off on a phone', context: { javaScriptEnabled: false,
+    viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true } },
+];
+
+for (const [index, { name, spoil, contentTypes, context: options }] of failures.entries()) {
+  test(`the page says it could not be loaded when ${name}, and offers no form`, async () => {
+    const site = join(folder, String(index));
+    cpSync(siteFolder, site, { recursive: true });
+    spoil?.(site);
+    const server = await serve(site, { contentTypes });
+    const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block',
+      ...options });
+    try {
+      const page = await context.newPage();
+      await page.goto(server.url);
+      // As the page shows it: where scripts are off the browser shows the message itself.
+      const body = page.locator('body');
+      for (let wait = 0; !(await body.innerText()).includes(message) && wait < 50; ++wait) {
+        await new Promise((done) => setTimeout(done, 100));
+      }
+      assert.equal((await body.innerText()).trim(), message);
+      // Where scripts run, the page's script brings the message up as an alert.
+      if (options?.javaScriptEnabled !== false) {
+        assert.equal(await page.getByRole('alert').textContent(), message);
+      }
+      assert.equal(await page.getByRole('button', { name: 'Ausrechnen' }).count(), 0);
+      assert.equal(await page.getByRole('textbox').count(), 0);
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+}

@@ -1,0 +1,79 @@
+// A phone is a screen of its own: on a page narrower than the form, or a touch screen, every
+// control stays on screen without sideways scrolling or zooming, large enough to touch, in the
+// designed tab order with its caption and name, and "Lösung" is in view after "Ausrechnen".
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  allOnesListing, calculate, designed, errorBox, fill, focusedControl, launchBrowser,
+  locateControl, openForm, output, serve,
+} from './browser.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const screens = [
+  { name: 'a phone 360 by 640', viewport: { width: 360, height: 640 }, touch: true },
+  { name: 'a phone 320 by 568', viewport: { width: 320, height: 568 }, touch: true },
+  { name: 'a narrow window 500 by 400 with a mouse', viewport: { width: 500, height: 400 },
+    touch: false },
+];
+
+for (const { name, viewport, touch } of screens) {
+  test(`on ${name} the whole form is on screen, usable and in order`, async () => {
+    const { page, context } = await openForm(browser, server.url,
+      { viewport, hasTouch: touch, isMobile: touch, serviceWorkers: 'block' });
+    try {
+      page.setDefaultTimeout(3000);
+      assert.equal(await focusedControl(page), designed.firstFocus);
+      const visited = [];
+      for (let i = 0; i < designed.tabChain.length; ++i) {
+        await page.keyboard.press('Tab');
+        visited.push(await focusedControl(page));
+      }
+      assert.deepEqual(visited, designed.tabChain);
+
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+        'the page scrolls sideways');
+      for (const control of designed.controls) {
+        const elements = await locateControl(page, control).all();
+        assert.ok(elements.length > 0, `${control.name} is not found by its caption or name`);
+        for (const element of elements) {
+          const box = await element.boundingBox();
+          assert.ok(box.x >= 0 && box.x + box.width <= viewport.width,
+            `${control.name} stands at ${box.x} to ${box.x + box.width}`);
+          if (control.class == 'TEdit' || control.class == 'TMemo') {
+            assert.ok(box.width >= 24 && box.height >= 24,
+              `${control.name} is ${box.width} by ${box.height}`);
+            const fontSize = await element.evaluate((e) => parseFloat(getComputedStyle(e).fontSize));
+            assert.ok(!touch || fontSize >= 16, `${control.name}'s text is ${fontSize} px`);
+          }
+        }
+      }
+
+      const lastField = locateControl(page, designed.controls.find((c) => c.name == 'Edit12'));
+      await (touch ? lastField.tap() : lastField.focus());
+      assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the page zoomed');
+
+      await calculate(page).click();
+      assert.equal(await output(page).inputValue(), allOnesListing);
+      const shown = await output(page).boundingBox();
+      assert.ok(shown.y >= 0 && shown.y + shown.height <= viewport.height,
+        `"Lösung" stands at ${shown.y} to ${shown.y + shown.height}`);
+
+      await fill(page, { Edit1: '9'.repeat(300) });
+      await calculate(page).click();
+      const box = await errorBox(page).boundingBox();
+      assert.ok(box.x >= 0 && box.x + box.width <= viewport.width,
+        `the error box stands at ${box.x} to ${box.x + box.width}`);
+    } finally {
+      await context.close();
+    }
+  });
+}

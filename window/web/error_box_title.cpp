@@ -1,0 +1,25 @@
+#include "window/web/error_box_title.h"
+
+#include <string_view>
+
+#include "window/title/application_title.h"
+#include "window/web/dom.h"
+
+namespace tamvelo {
+
+namespace {
+
+// The browser's own lower case mapping, the one the page's platform has.
+std::string BrowserLowerCase(std::string_view utf8) {
+  return dom::TakeText(tamvelo_lower_case(utf8.data(), utf8.size()));
+}
+
+}  // namespace
+
+std::string ErrorBoxTitle() {
+  std::string path = dom::TakeText(tamvelo_page_path());
+  if (path.empty() || path.back() == '/') path += "tamvelo.html";
+  return ApplicationTitle(path, "/", BrowserLowerCase);
+}
+
+}  // namespace tamvelo

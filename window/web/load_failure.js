@@ -1,0 +1,24 @@
+// Shows the page's message in place of the form when its script or module cannot be loaded or
+// started: a script that is missing or cut short, a module that does not compile, a browser too
+// old for either. Until the module starts the form, it stays inert. Written for any browser that
+// runs scripts at all.
+(function () {
+  var form = document.querySelector('main');
+  // The message where scripts are off, which then takes its place as an alert.
+  function showFailure() {
+    var unshown = document.querySelector('noscript#LoadFailure');
+    if (!form.hasAttribute('inert') || !unshown) return;
+    var message = document.createElement('p');
+    message.id = unshown.id;
+    message.setAttribute('role', 'alert');
+    message.textContent = unshown.textContent;
+    unshown.replaceWith(message);
+    form.hidden = true;
+  }
+  // An error of the page's own code, or a script that could not be loaded.
+  addEventListener('error', function (event) {
+    if (event.target == window || event.target.localName == 'script') showFailure();
+  }, true);
+  addEventListener('unhandledrejection', showFailure);
+  if (typeof WebAssembly != 'object') showFailure();
+})();

@@ -1,0 +1,122 @@
+// What the module asks of the page (window/web/dom.h declares it): the form's elements by their
+// ids, the error box, the paste rule's hook and the address. Every text goes to the page as
+// textContent or a value, never as markup.
+mergeInto(LibraryManager.library, {
+  // A control's text in two steps, its size and then the copy into room the module made for it,
+  // so that a huge text is in the module's memory once.
+  tamvelo_control_text_size: function (id, idLength) {
+    return lengthBytesUTF8(document.getElementById(UTF8ToString(id, idLength)).value);
+  },
+
+  tamvelo_copy_control_text: function (id, idLength, buffer, size) {
+    stringToUTF8(document.getElementById(UTF8ToString(id, idLength)).value, buffer, size + 1);
+  },
+
+  tamvelo_set_control_text: function (id, idLength, text, textLength) {
+    document.getElementById(UTF8ToString(id, idLength)).value = UTF8ToString(text, textLength);
+  },
+
+  tamvelo_append_control_line: function (id, idLength, line, lineLength) {
+    var control = document.getElementById(UTF8ToString(id, idLength));
+    var text = UTF8ToString(line, lineLength);
+    control.value = control.value ? control.value + '\n' + text : text;
+  },
+
+  tamvelo_on_click__deps: ['$getWasmTableEntry'],
+  tamvelo_on_click: function (id, idLength, callback, data) {
+    document.getElementById(UTF8ToString(id, idLength)).addEventListener('click', function () {
+      getWasmTableEntry(callback)(data);
+    });
+  },
+
+  // The form takes input from here on. Tab goes round it, as in a desktop window: from the last
+  // control of its chain to the first and, with Shift, back; inside the error box the browser keeps
+  // the focus itself.
+  tamvelo_start_form: function (form, formLength, first, firstLength, last, lastLength) {
+    var firstControl = document.getElementById(UTF8ToString(first, firstLength));
+    var lastControl = document.getElementById(UTF8ToString(last, lastLength));
+    document.addEventListener('keydown', function (event) {
+      if (event.key != 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (document.activeElement != (event.shiftKey ? firstControl : lastControl)) return;
+      event.preventDefault();
+      (event.shiftKey ? lastControl : firstControl).focus();
+    });
+    document.getElementById(UTF8ToString(form, formLength)).removeAttribute('inert');
+    firstControl.focus();
+  },
+
+  // A modal alert dialog in the form, OK focused. A form of method "dialog" closes it when OK is
+  // pressed, by Enter, Space or a click; Escape closes a modal dialog by itself. While it is up,
+  // Ctrl+C copies the whole report, also what the shown form leaves out; once closed it is gone,
+  // the report with it, and the browser gives the focus back to where it was.
+  tamvelo_show_error_box: function (parent, parentLength, title, titleLength, message,
+    messageLength, report, reportLength, okCaption, okCaptionLength) {
+    var box = document.createElement('dialog');
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-labelledby', 'ErrorBoxTitle');
+    box.setAttribute('aria-describedby', 'ErrorBoxMessage');
+    var heading = document.createElement('h2');
+    heading.id = 'ErrorBoxTitle';
+    heading.textContent = UTF8ToString(title, titleLength);
+    var text = document.createElement('p');
+    text.id = 'ErrorBoxMessage';
+    text.textContent = UTF8ToString(message, messageLength);
+    var buttons = document.createElement('form');
+    buttons.method = 'dialog';
+    var ok = document.createElement('button');
+    ok.textContent = UTF8ToString(okCaption, okCaptionLength);
+    buttons.append(ok);
+    box.append(heading, text, buttons);
+
+    var wholeReport = UTF8ToString(report, reportLength);
+    function copyReport(event) {
+      event.preventDefault();
+      event.clipboardData.setData('text/plain', wholeReport);
+    }
+    document.addEventListener('copy', copyReport);
+    box.addEventListener('close', function () {
+      document.removeEventListener('copy', copyReport);
+      box.remove();
+    });
+    document.getElementById(UTF8ToString(parent, parentLength)).append(box);
+    box.showModal();
+    ok.focus();
+  },
+
+  // A field takes one line: a paste keeps its first line, where the browser would have put a
+  // space for each line break; typed text is left as it is. The module finds the line's end in
+  // pieces of the pasted text handed over in `chunk`, so a huge paste never has to fit into it.
+  tamvelo_listen_for_pastes__deps: ['$getWasmTableEntry'],
+  tamvelo_listen_for_pastes: function (chunk, capacity, lineLength) {
+    var lengthOf = getWasmTableEntry(lineLength);
+    document.addEventListener('paste', function (event) {
+      if (event.target.localName != 'input') return;
+      event.preventDefault();
+      var pasted = event.clipboardData.getData('text/plain');
+      var end = 0;
+      for (;;) {
+        var piece = Math.min(capacity, pasted.length - end);
+        for (var i = 0; i < piece; ++i) HEAPU16[(chunk >> 1) + i] = pasted.charCodeAt(end + i);
+        var kept = lengthOf(chunk, piece);
+        end += kept;
+        if (kept < piece || end == pasted.length) break;
+      }
+      document.execCommand('insertText', false, pasted.slice(0, end));
+    });
+  },
+
+  // The page's path with its percent escapes decoded, or as it is where it holds none that decode.
+  tamvelo_page_path: function () {
+    var path = location.pathname;
+    try {
+      path = decodeURIComponent(path);
+    } catch (error) {
+      // an escape that is no UTF-8 stays as written
+    }
+    return allocateUTF8(path);
+  },
+
+  tamvelo_lower_case: function (text, length) {
+    return allocateUTF8(UTF8ToString(text, length).toLowerCase());
+  },
+});
