@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "tests/win32/support/message_box_watcher.h"
@@ -30,6 +31,17 @@ HWND WaitForForm(DWORD processId) {
     Sleep(20);
   }
   return nullptr;
+}
+
+// Why no window came: a program that ended had Wine fail to start it, or failed before its window.
+std::string NoFormReason(HANDLE process) {
+  DWORD exitCode = STILL_ACTIVE;
+  GetExitCodeProcess(process, &exitCode);
+  if (exitCode == STILL_ACTIVE) return "tamvelo.exe runs but showed no window";
+  std::ostringstream reason;
+  reason << "tamvelo.exe did not start: it ended with exit code 0x" << std::hex << exitCode
+         << " before it showed its window";
+  return reason.str();
 }
 
 // The running program's control of that layout name, found by its control id as any tool finds
@@ -105,7 +117,7 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
   MessageBoxWatcher boxes(program.process.dwProcessId);
 
   const HWND form = WaitForForm(program.process.dwProcessId);
-  ASSERT_NE(form, nullptr);
+  ASSERT_NE(form, nullptr) << NoFormReason(program.process.hProcess);
   EXPECT_EQ(WindowText(form), L"Tamvelo");
 
   const HWND edit1 = ControlOf(form, "Edit1");
@@ -136,7 +148,7 @@ TEST(ProgramKeys, escape_in_the_output_area_a_field_or_a_button_leaves_the_windo
   ASSERT_TRUE(CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                              nullptr, &startup, &program.process));
   const HWND form = WaitForForm(program.process.dwProcessId);
-  ASSERT_NE(form, nullptr);
+  ASSERT_NE(form, nullptr) << NoFormReason(program.process.hProcess);
   const HWND edit1 = ControlOf(form, "Edit1");
   SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abc"));
 
