@@ -18,8 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # No link time in the programs' headers, so the same sources give the same program.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
 
-# Test programs built here run under Wine.
+# Test programs built here run under Wine, through a script that keeps Wine's start-up steady.
 find_program(TAMVELO_WINE wine)
 if(TAMVELO_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${TAMVELO_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR
+    ${CMAKE_CURRENT_LIST_DIR}/../tests/win32/run_under_wine.sh ${TAMVELO_WINE})
 endif()

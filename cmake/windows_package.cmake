@@ -15,4 +15,6 @@ set(CPACK_PACKAGE_FILE_NAME tamvelo-${PROJECT_VERSION}-win64)
 # CPack takes every time stamp from SOURCE_DATE_EPOCH.
 set(CPACK_TAMVELO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/package_time.cmake)
+set(CPACK_TAMVELO_CMAKE_COMMAND ${CMAKE_COMMAND})
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/zip_in_name_order.cmake)
 include(CPack)

@@ -1,34 +1,37 @@
 #!/bin/sh
-# The Debian package as it ships, made from two release builds of its own in two folders, a few
-# seconds apart: both give the same bytes, dated at the last commit; lintian has nothing at all to
-# say, pedantic notes included; the program carries Debian's hardening; the Description reads as
-# written; the installed metainfo passes its validator; the copyright file carries LICENSE, the
-# changelog its version; the icon is found through the icon theme without Qt's SVG engine; and
-# the man pages, in English and German, say that there are no options and when the result line
-# shows a solution.
+# The Debian package as it ships, made from two release builds of its own, one in the build tree
+# and one on another kind of file system, a few seconds apart: both give the same bytes, dated at
+# the last commit; lintian has nothing at all to say, pedantic notes included; the program carries
+# Debian's hardening; the Description reads as written; the installed metainfo passes its
+# validator; the copyright file carries LICENSE, the changelog its version; the icon is found
+# through the icon theme without Qt's SVG engine; and the man pages, in English and German, say
+# that there are no options and when the result line shows a solution.
 set -eu
 source_dir=$1
 icon_lookup=$2
 
 . "$source_dir/scripts/lib/xvfb.sh"
-out=$(mktemp -d)
-trap 'xvfb_stop; rm -rf "$out"' EXIT
+. "$source_dir/scripts/lib/other-file-system.sh"
+out=$(mktemp -d "$PWD/debian-package.XXXXXX")
+second=
+trap 'xvfb_stop; rm -rf "$out" ${second:+"$second"}' EXIT
+second=$(other_file_system_dir "$out")
 
 fail() {
   printf '%s\n' "$@"
   exit 1
 }
 
-for build in first second; do
-  (cd "$source_dir" && cmake --preset release -B "$out/$build" >/dev/null)
-  cmake --build "$out/$build" >/dev/null
-  (cd "$out/$build" && cpack -G DEB -B "$out/$build-package" >/dev/null)
+for build in "$out/first" "$second/second"; do
+  (cd "$source_dir" && cmake --preset release -B "$build" >/dev/null)
+  cmake --build "$build" >/dev/null
+  (cd "$build" && cpack -G DEB -B "$build-package" >/dev/null)
   # File times in the second build are later, as they are in any build made later.
-  [ "$build" = second ] || sleep 2
+  [ "$build" != "$out/first" ] || sleep 2
 done
 deb=$(ls "$out"/first-package/*.deb)
 first_sum=$(sha256sum <"$deb" | cut -d ' ' -f 1)
-second_sum=$(sha256sum <"$(ls "$out"/second-package/*.deb)" | cut -d ' ' -f 1)
+second_sum=$(sha256sum <"$(ls "$second"/second-package/*.deb)" | cut -d ' ' -f 1)
 [ "$first_sum" = "$second_sum" ] ||
   fail "two builds of the same sources give different packages: $first_sum and $second_sum"
 
@@ -89,7 +92,9 @@ for f in ./usr/bin/tamvelo ./usr/share/applications/org.tamvelo.Tamvelo.desktop 
   $icons/256x256/apps/org.tamvelo.Tamvelo.png; do
   printf '%s\n' "$contents" | grep -q " $f\$" || fail "missing in package: $f"
 done
-remarks=$(appstreamcli validate-tree --pedantic --no-net "$out/root" 2>&1) || true
+# In English and UTF-8 whatever the caller's locale, as the line below is written.
+remarks=$(env -u LANGUAGE LC_ALL=C.UTF-8 appstreamcli validate-tree --pedantic --no-net \
+  "$out/root" 2>&1) || true
 [ "$remarks" = "✔ Validation was successful." ] || fail "appstreamcli on the installed files:" "$remarks"
 
 doc=$out/root/usr/share/doc/tamvelo

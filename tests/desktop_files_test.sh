@@ -14,8 +14,9 @@ fail() {
 
 remarks=$(desktop-file-validate "$desktop" 2>&1) || true
 [ -z "$remarks" ] || fail "desktop-file-validate:" "$remarks"
-remarks=$(appstreamcli validate --pedantic --no-net "$data_dir/org.tamvelo.tamvelo.metainfo.xml" 2>&1) ||
-  fail "appstreamcli:" "$remarks"
+# appstreamcli's words and its tick follow the caller's locale; the line below is its English in UTF-8.
+remarks=$(env -u LANGUAGE LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net \
+  "$data_dir/org.tamvelo.tamvelo.metainfo.xml" 2>&1) || fail "appstreamcli:" "$remarks"
 [ "$remarks" = "✔ Validation was successful." ] || fail "appstreamcli:" "$remarks"
 
 value() {

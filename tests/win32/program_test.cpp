@@ -6,6 +6,7 @@
 
 #include <array>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "tests/win32/support/message_box_watcher.h"
@@ -25,12 +26,24 @@ std::wstring FolderOfThisProgram() {
   return path.substr(0, path.find_last_of(L'\\') + 1);
 }
 
-HWND WaitForForm(DWORD processId) {
+// The program's window once it shows; null when the program ended first or the wait gave up.
+HWND WaitForForm(const PROCESS_INFORMATION& process) {
   for (DWORD waited = 0; waited < kPatienceMs; waited += 20) {
-    if (const HWND form = FindVisibleTopLevelWindow(processId, L"TForm1")) return form;
-    Sleep(20);
+    if (const HWND form = FindVisibleTopLevelWindow(process.dwProcessId, L"TForm1")) return form;
+    if (WaitForSingleObject(process.hProcess, 20) == WAIT_OBJECT_0) return nullptr;
   }
   return nullptr;
+}
+
+// Why no window came: a program that ended had Wine fail to start it, or failed before its window.
+std::string NoFormReason(HANDLE process) {
+  DWORD exitCode = STILL_ACTIVE;
+  GetExitCodeProcess(process, &exitCode);
+  if (exitCode == STILL_ACTIVE) return "tamvelo.exe runs but showed no window";
+  std::ostringstream reason;
+  reason << "tamvelo.exe did not start: it ended with exit code 0x" << std::hex << exitCode
+         << " before it showed its window";
+  return reason.str();
 }
 
 // The running program's control of that layout name, found by its control id as any tool finds
@@ -105,8 +118,8 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
                              nullptr, &startup, &program.process));
   MessageBoxWatcher boxes(program.process.dwProcessId);
 
-  const HWND form = WaitForForm(program.process.dwProcessId);
-  ASSERT_NE(form, nullptr);
+  const HWND form = WaitForForm(program.process);
+  ASSERT_NE(form, nullptr) << NoFormReason(program.process.hProcess);
   EXPECT_EQ(WindowText(form), L"Tamvelo");
 
   const HWND edit1 = ControlOf(form, "Edit1");
@@ -136,8 +149,8 @@ TEST(ProgramKeys, escape_in_the_output_area_a_field_or_a_button_leaves_the_windo
   std::wstring commandLine = L"\"" + path + L"\"";
   ASSERT_TRUE(CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                              nullptr, &startup, &program.process));
-  const HWND form = WaitForForm(program.process.dwProcessId);
-  ASSERT_NE(form, nullptr);
+  const HWND form = WaitForForm(program.process);
+  ASSERT_NE(form, nullptr) << NoFormReason(program.process.hProcess);
   const HWND edit1 = ControlOf(form, "Edit1");
   SendMessageW(edit1, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"abc"));
 
