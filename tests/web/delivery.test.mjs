@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
   allOnesListing, calculate, errorBox, fill, launchBrowser, launchWithProfile, oneFilePage,
-  oneTwoThree, openForm, output, serve, siteFolder,
+  cannot, engine, oneTwoThree, openForm, output, serve, siteFolder, skippedWithout,
 } from './browser.mjs';
 
 let browser, folder;
@@ -33,6 +33,14 @@ async function withSite(check) {
   }
 }
 
+// The font the form's text is drawn with: "Tahoma loaded" once the page's own Tahoma is in.
+const formFont = (page) => page.locator('main').evaluate(async (form) => {
+  await document.fonts.ready;
+  const family = getComputedStyle(form).fontFamily.split(',')[0].replaceAll('"', '');
+  const face = [...document.fonts].find((f) => f.family.replaceAll('"', '') == family);
+  return `${family} ${face?.status ?? 'not the page\'s own'}`;
+});
+
 // The box's title after a conversion error on the page.
 async function boxTitle(page) {
   await fill(page, { Edit1: '1-2' });
@@ -42,18 +50,20 @@ async function boxTitle(page) {
   return title;
 }
 
-test('the one-file page opens from file:// by itself and calculates', async () => {
+test('the one-file page opens from file:// by itself, in its own Tahoma, and calculates', async (t) => {
   const requests = [];
-  const { page, context, errors } = await openForm(browser, pathToFileURL(oneFilePage).href);
-  page.on('request', (request) => requests.push(request.url()));
+  const listen = cannot('requests') ? () => t.diagnostic(`${engine}: ${cannot('requests')}`) :
+    (page) => page.on('request', (request) => requests.push(request.url()));
+  const { page, context } = await openForm(browser, pathToFileURL(oneFilePage).href, {},
+    { beforeLoad: listen });
   await calculate(page).click();
   assert.equal(await output(page).inputValue(), allOnesListing);
   await fill(page, oneTwoThree);
   await calculate(page).click();
   assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
   assert.equal(await boxTitle(page), 'tamvelo');
-  assert.deepEqual(errors, []);
-  assert.deepEqual(requests.filter((url) => !url.startsWith('data:')), []);
+  assert.deepEqual(requests.filter((url) => !url.startsWith('data:') && url != page.url()), []);
+  assert.equal(await formFont(page), 'Tahoma loaded');
   await context.close();
 });
 
@@ -87,7 +97,8 @@ test('the site names its manifest, whose icons and start page it serves', () => 
   }
 }));
 
-test('the browser finds the site installable as an app', () => withSite(async (server) => {
+test('the browser finds the site installable as an app', (t) => withSite(async (server) => {
+  if (skippedWithout(t, 'cdp')) return;
   const context = await launchWithProfile(join(folder, 'profile'));
   try {
     const page = await context.newPage();

@@ -3,18 +3,25 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, errorBox, field, fieldTexts, fill, focusedControl, newFormForEachTest,
-  output, reset,
+  allOnesListing, calculate, clipboardText, errorBox, field, fieldTexts, fill, focusedControl,
+  newFormForEachTest, output, putOnClipboard, reset,
 } from './browser.mjs';
 
-let page, context;
-const suite = newFormForEachTest((opened) => ({ page, context } = opened));
+let page;
+newFormForEachTest((opened) => ({ page } = opened));
 
-// Calculates once with all ones, then with `text` in the field, which must bring up the box.
-async function boxFor(name, text) {
+// Calculates once with all ones, then with `text` in the field, typed in or, as a person enters
+// a megabyte, pasted; that must bring up the box.
+async function boxFor(name, text, { pasted = false } = {}) {
   await reset(page).click();
   await calculate(page).click();
-  await fill(page, { [name]: text });
+  if (pasted) {
+    await putOnClipboard(page, text);
+    await field(page, name).selectText();
+    await page.keyboard.press('Control+V');
+  } else {
+    await fill(page, { [name]: text });
+  }
   const before = await fieldTexts(page);
   await calculate(page).click();
   await errorBox(page).waitFor();
@@ -68,17 +75,15 @@ test('the form cannot be used while the box is up', async () => {
 });
 
 test('Ctrl+C in the box copies the whole report', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   await boxFor('Edit1', '1-2');
   await page.keyboard.press('Control+C');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-    "'1-2' ist kein gültiger Integerwert.");
+  await page.keyboard.press('Escape');
+  assert.equal(await clipboardText(page), "'1-2' ist kein gültiger Integerwert.");
 });
 
 test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   const huge = '1'.repeat(1 << 20);
-  await boxFor('Edit1', huge);
+  await boxFor('Edit1', huge, { pasted: true });
   const shown = await errorBox(page).getByRole('paragraph').textContent();
   // Shortened to 400 characters, and shown in lines that break the unbroken number.
   assert.ok(shown.replaceAll('\n', '').length <= 400, `${shown.length} characters shown`);
@@ -86,9 +91,8 @@ test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', a
   assert.ok(shown.startsWith("'111") && shown.endsWith("111' ist kein gültiger Integerwert."));
   assert.match(shown, /…/);
   await page.keyboard.press('Control+C');
-  const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.equal(copied, `'${huge}' ist kein gültiger Integerwert.`);
   await page.keyboard.press('Enter');
   await errorBox(page).waitFor({ state: 'detached' });
   assert.equal((await field(page, 'Edit1').inputValue()).length, huge.length);
+  assert.equal(await clipboardText(page), `'${huge}' ist kein gültiger Integerwert.`);
 });

@@ -90,7 +90,7 @@ test('the page is German and titled "Tamvelo"', async () => {
 
 test('the form is set in Tahoma when the site ships it, 11 pixels high', async () => {
   const font = await page.locator('main').evaluate((form) => ({
-    style: getComputedStyle(form).font,
+    style: getComputedStyle(form).font.replaceAll('"', ''),  // Firefox quotes the family
     tahoma: [...document.fonts].some((f) => f.family == 'Tahoma' && f.status == 'loaded'),
   }));
   assert.match(font.style, /^11px Tahoma, sans-serif$/);

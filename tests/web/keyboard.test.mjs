@@ -3,11 +3,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, designed, field, focusedControl, newFormForEachTest, output,
+  allOnesListing, designed, field, focusedControl, newFormForEachTest, output, putOnClipboard,
 } from './browser.mjs';
 
-let page, context;
-const suite = newFormForEachTest((opened) => ({ page, context } = opened));
+let page;
+newFormForEachTest((opened) => ({ page } = opened));
 
 test('Tab runs the designed chain once round the form, Shift+Tab back', async () => {
   const visited = [];
@@ -74,8 +74,7 @@ const pastes = [
 
 for (const { name, clipboard, text } of pastes) {
   test(`paste keeps the first line: ${name}`, async () => {
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
-    await page.evaluate((t) => navigator.clipboard.writeText(t), clipboard);
+    await putOnClipboard(page, clipboard);
     await field(page, 'Edit3').selectText();
     await page.keyboard.press('Control+V');
     assert.equal(await field(page, 'Edit3').inputValue(), text);
@@ -83,8 +82,7 @@ for (const { name, clipboard, text } of pastes) {
 }
 
 test('paste goes in at the cursor', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
-  await page.evaluate(() => navigator.clipboard.writeText('23\n4'));
+  await putOnClipboard(page, '23\n4');
   await field(page, 'Edit2').click();
   await page.keyboard.press('End');
   await page.keyboard.press('Control+V');
@@ -92,8 +90,7 @@ test('paste goes in at the cursor', async () => {
 });
 
 test('paste into the output area keeps every line', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
-  await page.evaluate(() => navigator.clipboard.writeText('eins\nzwei\r\ndrei'));
+  await putOnClipboard(page, 'eins\nzwei\r\ndrei');
   await output(page).click();
   await page.keyboard.press('Control+V');
   assert.equal(await output(page).inputValue(), 'eins\nzwei\ndrei');
