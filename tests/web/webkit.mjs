@@ -11,14 +11,11 @@ import { Builder, Key } from 'selenium-webdriver';
 
 // Starts a private Xvfb, which picks a free display itself; resolves to its display and process.
 function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp',
-    '-auth', '/dev/null', '-noreset'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
-  let log = '';
-  xvfb.stderr.on('data', (chunk) => { log += chunk; });
+  const xvfb = spawnGroup('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten',
+    'tcp', '-auth', '/dev/null', '-noreset'], process.env);
   return new Promise((started, failed) => {
     xvfb.stdio[3].once('data', (display) => started({ display: `:${String(display).trim()}`, xvfb }));
-    xvfb.once('exit', () => failed(new Error(`Xvfb did not start:\n${log}`)));
-    xvfb.once('error', failed);
+    xvfb.once('exit', () => failed(new Error(`Xvfb did not start:\n${xvfb.log}`)));
   });
 }
 
@@ -32,34 +29,69 @@ function freePort() {
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// Every process group started here, ended when Node exits however the run ends.
+const startedGroups = new Set();
+process.on('exit', () => {
+  for (const pid of startedGroups) endGroup(pid);
+});
+
+function endGroup(pid) {
+  try {
+    process.kill(-pid, 'SIGKILL');
+  } catch {
+    // already gone
+  }
+  startedGroups.delete(pid);
+}
+
+// `command` in a process group of its own, so that ending it ends all it started too: the
+// session bus's services, MiniBrowser and its web processes.
+function spawnGroup(command, args, env) {
+  const child = spawn(command, args, { env, detached: true, stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  startedGroups.add(child.pid);
+  child.log = '';
+  child.stderr.on('data', (chunk) => { child.log += chunk; });
+  child.ended = new Promise((done) => child.once('exit', done));
+  child.end = async () => {
+    endGroup(child.pid);
+    await child.ended;
+  };
+  return child;
+}
+
+// A session bus of its own; resolves to its address and process.
+function startSessionBus(display) {
+  const bus = spawnGroup('dbus-daemon', ['--session', '--nofork', '--nopidfile', '--print-address=3'],
+    { ...process.env, DISPLAY: display });
+  return new Promise((started, failed) => {
+    bus.stdio[3].once('data', (address) => started({ address: String(address).trim(), bus }));
+    bus.once('exit', () => failed(new Error(`dbus-daemon did not start:\n${bus.log}`)));
+  });
+}
+
 // WebKitWebDriver on a free port, on its own session bus, and a session of MiniBrowser in it.
 async function startSession(display) {
+  const { address, bus } = await startSessionBus(display);
   const port = await freePort();
-  const driver = spawn('dbus-run-session', ['--', 'WebKitWebDriver', `--port=${port}`], {
-    env: { ...process.env, DISPLAY: display, NO_AT_BRIDGE: '1' },
-    stdio: ['ignore', 'ignore', 'pipe'],
-  });
-  let log = '';
-  driver.stderr.on('data', (chunk) => { log += chunk; });
+  const driver = spawnGroup('WebKitWebDriver', [`--port=${port}`],
+    { ...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address, NO_AT_BRIDGE: '1' });
   const url = `http://127.0.0.1:${port}`;
   for (let tries = 0; ; ++tries) {
     try {
       if ((await fetch(`${url}/status`)).ok) break;
     } catch {
       if (tries == 300 || driver.exitCode != null) {
-        driver.kill();
-        throw new Error(`WebKitWebDriver did not start:\n${log}`);
+        await Promise.all([driver.end(), bus.end()]);
+        throw new Error(`WebKitWebDriver did not start:\n${driver.log}`);
       }
       await sleep(50);
     }
   }
   const session = await new Builder().usingServer(url)
     .withCapabilities({ browserName: 'MiniBrowser' }).build();
-  const ended = new Promise((done) => driver.once('exit', done));
   const stop = async () => {
-    await session.quit().catch(() => {});
-    driver.kill();
-    await ended;
+    await Promise.race([session.quit().catch(() => {}), sleep(5000)]);
+    await Promise.all([driver.end(), bus.end()]);
   };
   return { session, stop };
 }
@@ -383,7 +415,7 @@ export async function launchWebKit() {
     },
     async close() {
       await Promise.all(contexts.map((context) => context.close()));
-      xvfb.kill();
+      await xvfb.end();
     },
   };
 }
