@@ -103,6 +103,7 @@ const limits = {
   chromium: {},
   firefox: {
     cdp: 'Firefox speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
+    nulInPaste: 'Firefox drops a NUL from text on its clipboard; the page is never handed one',
   },
   webkit: {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
@@ -195,6 +196,11 @@ export const designed = JSON.parse(readFileSync(process.env.TAMVELO_DESIGNED_LAY
   join(buildFolder, 'tests/web/designed_layout.json'), 'utf8'));
 
 export const designedControl = (name) => designed.controls.find((c) => c.name == name);
+
+// The pastes and the conversion errors every front end handles alike, written out by
+// tests/web/front_end_cases_json.cpp from the tables the window tests read.
+export const frontEndCases = JSON.parse(readFileSync(process.env.TAMVELO_FRONT_END_CASES ??
+  join(buildFolder, 'tests/web/front_end_cases.json'), 'utf8'));
 
 // A control found as a person finds it: by its role and its name, a label by its caption.
 export function locateControl(page, control) {

@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   allOnesListing, calculate, clipboardText, errorBox, field, fieldTexts, fill, focusedControl,
-  newFormForEachTest, output, putOnClipboard, reset,
+  frontEndCases, newFormForEachTest, output, putOnClipboard, reset,
 } from './browser.mjs';
 
 let page;
@@ -28,15 +28,7 @@ async function boxFor(name, text, { pasted = false } = {}) {
   return before;
 }
 
-const conversionErrors = [
-  { name: 'Edit1', text: '1-2' },
-  { name: 'Edit12', text: '-' },
-  { name: 'Edit5', text: '--5' },
-  { name: 'Edit9', text: '2147483648' },
-  { name: 'Edit4', text: '5-' },
-];
-
-for (const { name, text } of conversionErrors) {
+for (const { field: name, text } of frontEndCases.conversionErrors) {
   test(`"${text}" in ${name} shows the box and leaves fields and listing unchanged`, async () => {
     const before = await boxFor(name, text);
     const box = errorBox(page);

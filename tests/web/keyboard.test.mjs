@@ -3,7 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, designed, field, focusedControl, newFormForEachTest, output, putOnClipboard,
+  allOnesListing, designed, field, focusedControl, frontEndCases, newFormForEachTest, output,
+  putOnClipboard, skippedWithout,
 } from './browser.mjs';
 
 let page;
@@ -64,20 +65,13 @@ test('typing keeps any text', async () => {
   assert.equal(await field(page, 'Edit1').inputValue(), ' +2.5 ä€ ');
 });
 
-const pastes = [
-  { name: 'a number and a second line', clipboard: '5\n7', text: '5' },
-  { name: 'Windows line ends', clipboard: '-12\r\n34\r\n', text: '-12' },
-  { name: 'a bare carriage return', clipboard: '8\r9', text: '8' },
-  { name: 'one line', clipboard: ' 4 5 ', text: ' 4 5 ' },
-  { name: 'a first line that is empty', clipboard: '\n6', text: '' },
-];
-
-for (const { name, clipboard, text } of pastes) {
-  test(`paste keeps the first line: ${name}`, async () => {
-    await putOnClipboard(page, clipboard);
+for (const { name, pasted, kept } of frontEndCases.pastes) {
+  test(`paste keeps the first line: ${name}`, async (t) => {
+    if (pasted.includes('\0') && skippedWithout(t, 'nulInPaste')) return;
+    await putOnClipboard(page, pasted);
     await field(page, 'Edit3').selectText();
     await page.keyboard.press('Control+V');
-    assert.equal(await field(page, 'Edit3').inputValue(), text);
+    assert.equal(await field(page, 'Edit3').inputValue(), kept);
   });
 }
 

@@ -5,8 +5,10 @@
 // session bus of its own, as WebKitWebDriver holds one session at a time. Keys and clicks are
 // WebDriver actions, which the browser takes as a person's input.
 import { spawn } from 'node:child_process';
-import { writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { Builder, Key } from 'selenium-webdriver';
 
 // Starts a private Xvfb, which picks a free display itself; resolves to its display and process.
@@ -59,10 +61,27 @@ function spawnGroup(command, args, env) {
   return child;
 }
 
-// A session bus of its own; resolves to its address and process.
-function startSessionBus(display) {
-  const bus = spawnGroup('dbus-daemon', ['--session', '--nofork', '--nopidfile', '--print-address=3'],
-    { ...process.env, DISPLAY: display });
+// A session bus of its own that starts no services: left to start them, it would start
+// portals and accessibility buses that outlive the run and mount folders into the home folder.
+const sessionBusConfig = `<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=TMPDIR</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+`;
+
+// Resolves to the bus's address and process.
+function startSessionBus(folder, env) {
+  const config = join(folder, 'session-bus.conf');
+  writeFileSync(config, sessionBusConfig.replace('TMPDIR', folder));
+  const bus = spawnGroup('dbus-daemon', [`--config-file=${config}`, '--nofork', '--nopidfile',
+    '--print-address=3'], env);
   return new Promise((started, failed) => {
     bus.stdio[3].once('data', (address) => started({ address: String(address).trim(), bus }));
     bus.once('exit', () => failed(new Error(`dbus-daemon did not start:\n${bus.log}`)));
@@ -70,11 +89,19 @@ function startSessionBus(display) {
 }
 
 // WebKitWebDriver on a free port, on its own session bus, and a session of MiniBrowser in it.
+// Its home, cache, data and runtime folders are a new folder's, removed with the session, so that
+// runs share nothing and write nothing into the home folder of whoever runs them, root included.
 async function startSession(display) {
-  const { address, bus } = await startSessionBus(display);
+  const folder = mkdtempSync(join(tmpdir(), 'tamvelo-webkit-'));
+  const env = {
+    ...process.env, DISPLAY: display, HOME: folder, XDG_CACHE_HOME: join(folder, 'cache'),
+    XDG_CONFIG_HOME: join(folder, 'config'), XDG_DATA_HOME: join(folder, 'data'),
+    XDG_RUNTIME_DIR: folder, NO_AT_BRIDGE: '1', GTK_A11Y: 'none',
+  };
+  const { address, bus } = await startSessionBus(folder, env);
   const port = await freePort();
   const driver = spawnGroup('WebKitWebDriver', [`--port=${port}`],
-    { ...process.env, DISPLAY: display, DBUS_SESSION_BUS_ADDRESS: address, NO_AT_BRIDGE: '1' });
+    { ...env, DBUS_SESSION_BUS_ADDRESS: address });
   const url = `http://127.0.0.1:${port}`;
   for (let tries = 0; ; ++tries) {
     try {
@@ -82,6 +109,7 @@ async function startSession(display) {
     } catch {
       if (tries == 300 || driver.exitCode != null) {
         await Promise.all([driver.end(), bus.end()]);
+        rmSync(folder, { recursive: true, force: true });
         throw new Error(`WebKitWebDriver did not start:\n${driver.log}`);
       }
       await sleep(50);
@@ -92,6 +120,7 @@ async function startSession(display) {
   const stop = async () => {
     await Promise.race([session.quit().catch(() => {}), sleep(5000)]);
     await Promise.all([driver.end(), bus.end()]);
+    rmSync(folder, { recursive: true, force: true });
   };
   return { session, stop };
 }
