@@ -109,6 +109,7 @@ const limits = {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
     profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',
     requests: 'classic WebDriver reports no requests a page makes',
+    undo: 'MiniBrowser under WebKitWebDriver keeps no undo history: Ctrl+Z undoes not even typing',
     loadErrors: 'classic WebDriver reports no console; errors are recorded only from after the load',
   },
 };

@@ -70,6 +70,8 @@ test('the one-file page opens from file:// by itself, in its own Tahoma, and cal
 const renamedPages = [
   { file: 'ReCHNER.Neu.html', title: 'Rechner' },
   { file: 'Ärger mit X.html', title: 'Ärger mit x' },
+  // A title is text: markup in the file name is shown as it stands, never read as markup.
+  { file: 'x&lt;b&gt;y.html', title: 'x&lt;b&gt;y' },
 ];
 
 for (const { file, title } of renamedPages) {

@@ -42,6 +42,44 @@ for (const { field: name, text } of frontEndCases.conversionErrors) {
   });
 }
 
+// The lines the box's message is drawn in: the text of each, by where the browser puts it.
+const drawnLines = (page) => errorBox(page).getByRole('paragraph').evaluate((message) => {
+  const lines = new Map();
+  const text = message.firstChild;
+  for (let at = 0; at < text.length; ++at) {
+    const range = document.createRange();
+    range.setStart(text, at);
+    range.setEnd(text, at + 1);
+    const box = range.getBoundingClientRect();
+    if (box.height == 0 || text.data[at] == '\n') continue;
+    const top = Math.round(box.top);
+    lines.set(top, (lines.get(top) ?? '') + text.data[at]);
+  }
+  return [...lines.values()];
+});
+
+for (const { name, text } of [{ name: 'a short report', text: '1-2' },
+  { name: 'a long one', text: '9'.repeat(267) }]) {
+  test(`the box shows ${name} in the lines of its display form, as wide as they need`, async () => {
+    await boxFor('Edit1', text);
+    const shown = await errorBox(page).getByRole('paragraph').textContent();
+    assert.deepEqual(await drawnLines(page), shown.split('\n'));
+    const { width } = await errorBox(page).boundingBox();
+    const widest = await errorBox(page).evaluate((box) => parseFloat(getComputedStyle(box).maxWidth));
+    assert.ok(width < widest, `the box is ${width} px wide, as wide as it may be`);
+  });
+}
+
+test('the box is set in the form\'s 11 pixel Tahoma', async () => {
+  await boxFor('Edit1', '1-2');
+  const box = errorBox(page);
+  for (const part of [box.getByRole('heading'), box.getByRole('paragraph'),
+    box.getByRole('button', { name: 'OK' })]) {
+    assert.equal(await part.evaluate((e) => getComputedStyle(e).font.replaceAll('"', '')),
+      '11px Tahoma, sans-serif');
+  }
+});
+
 test('OK has the focus; Enter and Escape close the box and the focus goes back', async () => {
   for (const key of ['Enter', 'Escape', 'Space']) {
     await boxFor('Edit1', '1-2');

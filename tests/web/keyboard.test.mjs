@@ -3,8 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, designed, field, focusedControl, frontEndCases, newFormForEachTest, output,
-  putOnClipboard, skippedWithout,
+  allOnesListing, clipboardText, designed, field, focusedControl, frontEndCases,
+  newFormForEachTest, output, putOnClipboard, skippedWithout,
 } from './browser.mjs';
 
 let page;
@@ -74,6 +74,25 @@ for (const { name, pasted, kept } of frontEndCases.pastes) {
     assert.equal(await field(page, 'Edit3').inputValue(), kept);
   });
 }
+
+test('Ctrl+C in a field copies its selected text', async () => {
+  await field(page, 'Edit6').fill('-42');
+  await field(page, 'Edit6').selectText();
+  await page.keyboard.press('Control+C');
+  assert.equal(await clipboardText(page), '-42');
+});
+
+test('Ctrl+Z undoes a paste, and Ctrl+Shift+Z does it again', async (t) => {
+  if (skippedWithout(t, 'undo')) return;
+  await putOnClipboard(page, '5\n7');
+  await field(page, 'Edit3').selectText();
+  await page.keyboard.press('Control+V');
+  assert.equal(await field(page, 'Edit3').inputValue(), '5');
+  await page.keyboard.press('Control+Z');
+  assert.equal(await field(page, 'Edit3').inputValue(), '1');
+  await page.keyboard.press('Control+Shift+Z');
+  assert.equal(await field(page, 'Edit3').inputValue(), '5');
+});
 
 test('paste goes in at the cursor', async () => {
   await putOnClipboard(page, '23\n4');
