@@ -5,7 +5,7 @@
 // session bus of its own, as WebKitWebDriver holds one session at a time. Keys and clicks are
 // WebDriver actions, which the browser takes as a person's input.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -89,6 +89,9 @@ function startSessionBus(folder, env) {
 }
 
 // WebKitWebDriver on a free port, on its own session bus, and a session of MiniBrowser in it.
+// MiniBrowser's toolbar shrunk to nothing, so that its window can be as narrow as a phone's.
+const browserChrome = '* { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; }\n';
+
 // Its home, cache, data and runtime folders are a new folder's, removed with the session, so that
 // runs share nothing and write nothing into the home folder of whoever runs them, root included.
 async function startSession(display) {
@@ -98,6 +101,8 @@ async function startSession(display) {
     XDG_CONFIG_HOME: join(folder, 'config'), XDG_DATA_HOME: join(folder, 'data'),
     XDG_RUNTIME_DIR: folder, NO_AT_BRIDGE: '1', GTK_A11Y: 'none',
   };
+  mkdirSync(join(folder, 'config', 'gtk-3.0'), { recursive: true });
+  writeFileSync(join(folder, 'config', 'gtk-3.0', 'gtk.css'), browserChrome);
   const { address, bus } = await startSessionBus(folder, env);
   const port = await freePort();
   const driver = spawnGroup('WebKitWebDriver', [`--port=${port}`],
@@ -395,9 +400,14 @@ class Page extends Locator {
   // own toolbar takes.
   async setViewportSize({ width, height }) {
     const window = this.session.manage().window();
+    const viewport = () => this.script('return [innerWidth, innerHeight];');
     await window.setRect({ width, height });
-    const [innerWidth, innerHeight] = await this.script('return [innerWidth, innerHeight];');
+    const [innerWidth, innerHeight] = await viewport();
     await window.setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    const reached = await viewport();
+    if (reached[0] != width || reached[1] != height) {
+      throw new Error(`MiniBrowser's page is ${reached.join(' by ')}, not ${width} by ${height}`);
+    }
   }
 
   async screenshot({ path }) {
