@@ -20,8 +20,8 @@ using testing::ConversionErrorCase;
 using testing::MemoryWindow;
 using Lines = std::vector<std::string>;
 
-const Lines kReadingOrder{"Edit1", "Edit2", "Edit3", "Edit10", "Edit6", "Edit5",
-                          "Edit4", "Edit11", "Edit9", "Edit8", "Edit7", "Edit12"};
+const Lines kReadingOrder{"Edit1", "Edit2",  "Edit3", "Edit10", "Edit6", "Edit5",
+                          "Edit4", "Edit11", "Edit9", "Edit8",  "Edit7", "Edit12"};
 
 const Lines kAllOnes{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1", "III:1x + 1y + 1z = 1",
                      "Fehler beim berechnen"};

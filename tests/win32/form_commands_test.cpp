@@ -63,8 +63,8 @@ TEST_F(FormCommands, operations_carry_utf8_intact_and_find_only_fields) {
 
 using tamvelo::testing::ConversionErrorCase;
 
-class ConversionError : public FormTest, public ::testing::WithParamInterface<ConversionErrorCase> {
-};
+class ConversionError : public FormTest,
+                        public ::testing::WithParamInterface<ConversionErrorCase> {};
 
 TEST_P(ConversionError, is_reported_in_a_box_and_changes_nothing) {
   const std::wstring text = Widen(GetParam().text);
