@@ -57,7 +57,8 @@ export async function serve(folder = siteFolder) {
   };
 }
 
-export function onPath(program) {
+// The program's path, found as a shell finds it.
+function onPath(program) {
   for (const folder of (process.env.PATH ?? '').split(delimiter)) {
     const candidate = join(folder, program);
     try {
@@ -110,7 +111,6 @@ const limits = {
     profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',
     requests: 'classic WebDriver reports no requests a page makes',
     undo: 'MiniBrowser under WebKitWebDriver keeps no undo history: Ctrl+Z undoes not even typing',
-    loadErrors: 'classic WebDriver reports no console; errors are recorded only from after the load',
   },
 };
 
@@ -125,7 +125,8 @@ export function skippedWithout(t, ability) {
 }
 
 // Every page error and console error of the pages watched fails the test it happens in; a test
-// that makes one happen on purpose names it in `expected`. WebKit's pages report them when asked.
+// that makes one happen on purpose names it by a pattern in `expected`. WebKit's pages report
+// them when asked, and only from after the load (./webkit.mjs).
 const watchedPages = [];
 // Chromium asks for /favicon.ico on its own where a page names no icon of that kind.
 const browsersOwnErrors = [/ \(http:\/\/127\.0\.0\.1:\d+\/favicon\.ico\)$/];

@@ -88,11 +88,11 @@ function startSessionBus(folder, env) {
   });
 }
 
-// WebKitWebDriver on a free port, on its own session bus, and a session of MiniBrowser in it.
 // MiniBrowser's toolbar shrunk to nothing, so that its window can be as narrow as a phone's.
 const browserChrome = '* { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; }\n';
 
-// Its home, cache, data and runtime folders are a new folder's, removed with the session, so that
+// WebKitWebDriver on a free port, on its own session bus, and a session of MiniBrowser in it. Its
+// home, cache, data and runtime folders are a new folder's, removed with the session, so that
 // runs share nothing and write nothing into the home folder of whoever runs them, root included.
 async function startSession(display) {
   const folder = mkdtempSync(join(tmpdir(), 'tamvelo-webkit-'));
@@ -283,7 +283,7 @@ class Locator {
   // covered by something else (a modal box's backdrop, say).
   async click({ timeout } = {}) {
     const element = await this.element(timeout, `
-      e.scrollIntoView({ block: 'center', inline: 'center' });
+      e.scrollIntoView({ block: 'nearest', inline: 'nearest' });
       const box = e.getBoundingClientRect();
       const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
       return box.width > 0 && !e.disabled && (e == hit || e.contains(hit));`);
