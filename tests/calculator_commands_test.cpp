@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "commands/integer_text.h"
+#include "tests/conversion_error_cases.h"
 #include "tests/support/case_name.h"
 #include "tests/support/memory_window.h"
 
@@ -14,8 +16,12 @@ namespace tamvelo {
 namespace {
 
 using testing::CaseName;
+using testing::ConversionErrorCase;
 using testing::MemoryWindow;
 using Lines = std::vector<std::string>;
+
+const Lines kReadingOrder{"Edit1", "Edit2",  "Edit3", "Edit10", "Edit6", "Edit5",
+                          "Edit4", "Edit11", "Edit9", "Edit8",  "Edit7", "Edit12"};
 
 const Lines kAllOnes{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1", "III:1x + 1y + 1z = 1",
                      "Fehler beim berechnen"};
@@ -37,8 +43,7 @@ TEST(Calculate, maps_the_fields_onto_the_equations_by_number) {
 TEST(Calculate, reads_the_fields_in_equation_order) {
   MemoryWindow window;
   Button1Click(window);
-  EXPECT_EQ(window.lookups, (Lines{"Edit1", "Edit2", "Edit3", "Edit10", "Edit6", "Edit5", "Edit4",
-                                   "Edit11", "Edit9", "Edit8", "Edit7", "Edit12"}));
+  EXPECT_EQ(window.lookups, kReadingOrder);
 }
 
 TEST(Calculate, counts_texts_that_are_not_numbers_as_one_and_leaves_them_alone) {
@@ -81,14 +86,6 @@ TEST(Calculate, twice_gives_the_same_four_lines) {
   EXPECT_EQ(window.output, kAllOnes);
 }
 
-struct ConversionErrorCase {
-  const char* name;
-  int field;
-  const char* text;
-  std::size_t lookupsBeforeStop;
-};
-void PrintTo(const ConversionErrorCase& c, std::ostream* os) { *os << c.name; }
-
 class CalculateConversionError : public ::testing::TestWithParam<ConversionErrorCase> {};
 
 TEST_P(CalculateConversionError, stops_at_the_field_and_keeps_the_previous_listing) {
@@ -96,7 +93,7 @@ TEST_P(CalculateConversionError, stops_at_the_field_and_keeps_the_previous_listi
   MemoryWindow window;
   Button1Click(window);
   window.lookups.clear();
-  window.Fill({{c.field, c.text}});
+  window.fields[c.field] = c.text;
   const auto before = window.fields;
 
   try {
@@ -108,17 +105,14 @@ TEST_P(CalculateConversionError, stops_at_the_field_and_keeps_the_previous_listi
   }
   EXPECT_EQ(window.output, kAllOnes);
   EXPECT_EQ(window.fields, before);
-  EXPECT_EQ(window.lookups.size(), c.lookupsBeforeStop);
-  EXPECT_EQ(window.lookups.back(), MemoryWindow::Name(c.field));
+  // Reading stops at the field: the fields before it in the reading order, and it.
+  const auto stop = std::find(kReadingOrder.begin(), kReadingOrder.end(), c.field);
+  ASSERT_NE(stop, kReadingOrder.end());
+  EXPECT_EQ(window.lookups, Lines(kReadingOrder.begin(), stop + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculateConversionError,
-                         ::testing::Values(ConversionErrorCase{"first_field_read", 1, "-", 1},
-                                           ConversionErrorCase{"fourth_field_read", 10, "1-2", 4},
-                                           ConversionErrorCase{"seventh_field_read", 4, "--5", 7},
-                                           ConversionErrorCase{"last_field_read", 12, "2147483648",
-                                                               12}),
-                         CaseName{});
+                         ::testing::ValuesIn(testing::ConversionErrorCases()), CaseName{});
 
 TEST(Calculate, conversion_error_on_a_fresh_window_leaves_the_output_empty) {
   MemoryWindow window;

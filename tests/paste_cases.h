@@ -22,6 +22,8 @@ inline std::vector<PasteCase> PasteCases() {
       {"lone_carriage_return", "3\r4", "3"},
       {"ten_thousand_lines", manyLines, "42"},
       {"one_line", "12345", "12345"},
+      {"spaces_kept", " 4 5 ", " 4 5 "},
+      {"empty_first_line", "\n6", ""},
       {"umlauts_and_a_newline", "Größe\n2", "Größe"},
       {"nul_ends_it", std::string("12\0 34", 6), "12"},
   };

@@ -1,16 +1,20 @@
-// Photographs the real page in Debian's chromium, headless, after solving the 1/2/3 system.
+// Photographs the real page after solving the 1/2/3 system, in the engine TAMVELO_WEB_ENGINE
+// names (tests/web/browser.mjs): `node screenshot-web.mjs FILE WIDTHxHEIGHT`, the page's viewport.
 import {
   calculate, fill, launchBrowser, oneTwoThree, openForm, serve,
 } from '../../tests/web/browser.mjs';
 
+const [file, size] = process.argv.slice(2);
+const [width, height] = size.split('x').map(Number);
 const server = await serve();
 const browser = await launchBrowser();
-const { page } = await openForm(browser, `${server.url}tamvelo.html`, {
-  viewport: { width: 640, height: 160 },
-});
-await fill(page, oneTwoThree);
-await calculate(page).click();
-await page.evaluate(() => document.fonts.ready);
-await page.screenshot({ path: process.argv[2] });
-await browser.close();
-await server.close();
+try {
+  const { page } = await openForm(browser, `${server.url}tamvelo.html`, { viewport: { width, height } });
+  await fill(page, oneTwoThree);
+  await calculate(page).click();
+  await page.evaluate(() => document.fonts.ready);
+  await page.screenshot({ path: file });
+} finally {
+  await browser.close();
+  await server.close();
+}

@@ -20,6 +20,7 @@
 
 #include "gui_test_main.h"
 #include "shown_form.h"
+#include "tests/conversion_error_cases.h"
 #include "tests/paste_cases.h"
 #include "window/qt/tform1.h"
 #include "window/qt/utf8_text.h"
@@ -42,11 +43,23 @@ class FieldTextsTest : public QObject {
   void init() { OpenShownForm(watch_, form_); }
   void cleanup() { CloseShownForm(watch_, form_); }
 
+  void a_field_that_does_not_convert_shows_the_error_box_and_changes_nothing_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    for (const tamvelo::testing::ConversionErrorCase& row :
+         tamvelo::testing::ConversionErrorCases()) {
+      QTest::newRow(row.name) << QString::fromUtf8(row.field) << ToQString(row.text);
+    }
+  }
+
   void a_field_that_does_not_convert_shows_the_error_box_and_changes_nothing() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QLineEdit* edit = Field(field.toUtf8().constData());
     Click("Button1");
-    Field("Edit10")->setFocus();
-    Field("Edit10")->selectAll();
-    QTest::keyClicks(Field("Edit10"), QStringLiteral("1-2"));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
     QString text, title;
     bool errorIcon = false;
     bool okFocused = false;
@@ -65,11 +78,11 @@ class FieldTextsTest : public QObject {
     });
     Click("Button1");
 
-    QCOMPARE(text, QStringLiteral("'1-2' ist kein gültiger Integerwert."));
+    QCOMPARE(text, kQuote + typed + kQuote + kEnd);
     QCOMPARE(title, QStringLiteral("tamvelo_qt_field_texts_tests"));
     QVERIFY(errorIcon);
     QVERIFY(okFocused);
-    QCOMPARE(Field("Edit10")->text(), QStringLiteral("1-2"));
+    QCOMPARE(edit->text(), typed);
     QCOMPARE(OutputLines(*form_), kAllOnesListing);
   }
 

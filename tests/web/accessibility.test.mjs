@@ -4,11 +4,12 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  calculate, designed, errorBox, fill, launchBrowser, openForm, serve,
+  calculate, cannot, designed, errorBox, fill, launchBrowser, openForm, serve, skippedWithout,
 } from './browser.mjs';
 
 let server, browser, page, cdp;
 before(async () => {
+  if (cannot('cdp')) return;
   server = await serve();
   browser = await launchBrowser();
   ({ page } = await openForm(browser, server.url));
@@ -30,7 +31,8 @@ async function accessibleNodes() {
 
 const has = (nodes, role, name) => nodes.some((n) => n.role == role && n.name == name);
 
-test('each field, group, button and the output has its role and name', async () => {
+test('each field, group, button and the output has its role and name', async (t) => {
+  if (skippedWithout(t, 'cdp')) return;
   const nodes = await accessibleNodes();
   const expected = designed.controls.filter((c) => c.class != 'TLabel').map((c) => ({
     role: { TButton: 'button', TGroupBox: 'group', TEdit: 'textbox', TMemo: 'textbox' }[c.class],
@@ -41,7 +43,8 @@ test('each field, group, button and the output has its role and name', async () 
   for (const { role, name } of expected) assert.ok(has(nodes, role, name), `${role} "${name}"`);
 });
 
-test('the error box is an alert dialog named by its title and described by its message', async () => {
+test('the error box is an alert dialog named by its title and described by its message', async (t) => {
+  if (skippedWithout(t, 'cdp')) return;
   await fill(page, { Edit1: '1-2' });
   await calculate(page).click();
   await errorBox(page).waitFor();

@@ -1,10 +1,16 @@
 // What the page tests and the web benchmark share: the built site served on 127.0.0.1 by Node,
-// Debian's chromium headless driven through playwright-core, and the form opened in it.
+// one of three engines driven through playwright's Page API, and the form opened in it. The engine
+// is TAMVELO_WEB_ENGINE: chromium (the default) and firefox headless through playwright-core, or
+// webkit through Debian's WebKitWebDriver (./webkit.mjs).
 import { createServer } from 'node:http';
 import { accessSync, constants, readFileSync } from 'node:fs';
 import { delimiter, extname, join, resolve } from 'node:path';
-import { after, before, beforeEach } from 'node:test';
-import { chromium } from 'playwright-core';
+import assert from 'node:assert/strict';
+import { after, afterEach, before, beforeEach } from 'node:test';
+import { chromium, firefox } from 'playwright-core';
+import { launchWebKit } from './webkit.mjs';
+
+export const engine = process.env.TAMVELO_WEB_ENGINE ?? 'chromium';
 
 // The web build's folder, given by the test's registration; `build/web` for a run by hand.
 export const buildFolder = resolve(process.env.TAMVELO_WEB_BUILD ?? 'build/web');
@@ -56,9 +62,10 @@ export async function serve(folder = siteFolder, { headers = {}, contentTypes: t
   };
 }
 
-function chromiumOnPath() {
+// The program's path, found as a shell finds it.
+function onPath(program) {
   for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-    const candidate = join(folder, 'chromium');
+    const candidate = join(folder, program);
     try {
       accessSync(candidate, constants.X_OK);
       return candidate;
@@ -66,30 +73,105 @@ function chromiumOnPath() {
       // not in this folder
     }
   }
-  throw new Error('no chromium on PATH; scripts/install-deps installs Debian\'s');
+  throw new Error(`no ${program} on PATH; scripts/install-deps installs Debian's`);
 }
 
-// Debian's chromium, headless, without the background traffic a first start would make.
-const browserOptions = () => ({
-  executablePath: chromiumOnPath(),
-  headless: true,
-  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run'],
-});
+// Debian's chromium, headless, without the background traffic a first start would make; Debian's
+// Firefox ESR through WebDriver BiDi, as playwright drives a stock Firefox.
+const engines = {
+  chromium: {
+    type: chromium,
+    options: () => ({
+      executablePath: onPath('chromium'),
+      headless: true,
+      args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+        '--disable-sync', '--no-first-run'],
+    }),
+  },
+  firefox: {
+    type: firefox,
+    options: () => ({ channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true }),
+  },
+};
 
-export const launchBrowser = () => chromium.launch(browserOptions());
+export const launchBrowser = () => engine == 'webkit' ? launchWebKit() :
+  engines[engine].type.launch(engines[engine].options());
 
 // The browser with a profile of its own in `folder`, as a person's browser has, where a page can
 // be installed as an app; the contexts of launchBrowser() are private windows.
-export const launchWithProfile = (folder) =>
-  chromium.launchPersistentContext(folder, browserOptions());
+export function launchWithProfile(folder) {
+  if (engine == 'webkit') throw new Error(cannot('profile'));
+  return engines[engine].type.launchPersistentContext(folder, engines[engine].options());
+}
 
-// A new page at `url`, once the module has made the form.
-export async function openForm(browser, url, contextOptions = {}) {
+// What an engine's driver cannot do, with the reason a test prints when it skips that check.
+const limits = {
+  chromium: {},
+  firefox: {
+    cdp: 'Firefox speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
+    nulInPaste: 'Firefox drops a NUL from text on its clipboard; the page is never handed one',
+  },
+  webkit: {
+    cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
+    profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',
+    requests: 'classic WebDriver reports no requests a page makes',
+    undo: 'MiniBrowser under WebKitWebDriver keeps no undo history: Ctrl+Z undoes not even typing',
+  },
+};
+
+// The reason this engine cannot make a check that needs `ability`, or undefined.
+export const cannot = (ability) => limits[engine][ability];
+
+// Skips test `t` with the reason printed where the engine cannot make the check; true if skipped.
+export function skippedWithout(t, ability) {
+  const reason = cannot(ability);
+  if (reason) t.skip(`${engine}: ${reason}`);
+  return Boolean(reason);
+}
+
+// Every page error and console error of the pages watched fails the test it happens in; a test
+// that makes one happen on purpose names it by a pattern in `expected`. WebKit's pages report
+// them when asked, and only from after the load (./webkit.mjs).
+const watchedPages = [];
+// Chromium asks for /favicon.ico on its own where a page names no icon of that kind.
+const browsersOwnErrors = [/ \(http:\/\/127\.0\.0\.1:\d+\/favicon\.ico\)$/];
+
+export function watchPageErrors(page, expected = []) {
+  const watched = { page, expected: [...browsersOwnErrors, ...expected], errors: [], checked: 0 };
+  page.on('pageerror', (error) => watched.errors.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() == 'error') {
+      watched.errors.push(`console error: ${message.text()} (${message.location().url})`);
+    }
+  });
+  watchedPages.push(watched);
+  return watched.errors;
+}
+
+async function unexpectedErrors() {
+  const found = [];
+  for (const watched of watchedPages) {
+    await watched.page.collectReportedErrors?.();
+    const fresh = watched.errors.slice(watched.checked);
+    watched.checked = watched.errors.length;
+    found.push(...fresh.filter((text) => !watched.expected.some((pattern) => pattern.test(text))));
+  }
+  return found;
+}
+
+// Only under the test runner: the benchmark and the screenshot share this module and run no tests.
+if (process.env.NODE_TEST_CONTEXT) {
+  afterEach(async () => assert.deepEqual(await unexpectedErrors(), [], 'errors on the page'));
+}
+
+// A new page at `url`, once the module has made the form: `expectedErrors` as watchPageErrors(),
+// `beforeLoad(page)` for what must listen from the start.
+export async function openForm(browser, url, contextOptions = {},
+  { expectedErrors = [], beforeLoad } = {}) {
   const context = await browser.newContext({ locale: 'de-DE', ...contextOptions });
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error));
+  const errors = watchPageErrors(page, expectedErrors);
+  await beforeLoad?.(page);
   await page.goto(url);
   await page.getByRole('button', { name: 'Ausrechnen' }).waitFor();
   return { page, context, errors };
@@ -121,6 +203,11 @@ export const designed = JSON.parse(readFileSync(process.env.TAMVELO_DESIGNED_LAY
   join(buildFolder, 'tests/web/designed_layout.json'), 'utf8'));
 
 export const designedControl = (name) => designed.controls.find((c) => c.name == name);
+
+// The pastes and the conversion errors every front end handles alike, written out by
+// tests/web/front_end_cases_json.cpp from the tables the window tests read.
+export const frontEndCases = JSON.parse(readFileSync(process.env.TAMVELO_FRONT_END_CASES ??
+  join(buildFolder, 'tests/web/front_end_cases.json'), 'utf8'));
 
 // A control found as a person finds it: by its role and its name, a label by its caption.
 export function locateControl(page, control) {
@@ -165,3 +252,37 @@ export const oneTwoThree = {
 // The name of the control that has the focus, by its place in the layout; the box's OK button
 // and anything outside the form give "".
 export const focusedControl = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+// Puts `text` on the clipboard as a person copies it: Ctrl+C in a scratch field beside the form,
+// whose copy gives exactly `text`, line ends and all; every engine's clipboard takes that, and no
+// engine needs a permission for it.
+export async function putOnClipboard(page, text) {
+  await page.evaluate((copied) => {
+    const source = document.createElement('textarea');
+    source.id = 'tamvelo-test-clipboard';
+    source.value = 'x';
+    source.addEventListener('copy', (event) => {
+      event.clipboardData.setData('text/plain', copied);
+      event.preventDefault();
+    });
+    document.body.append(source);
+  }, text);
+  await page.locator('#tamvelo-test-clipboard').selectText();
+  await page.keyboard.press('Control+C');
+  await page.evaluate(() => document.getElementById('tamvelo-test-clipboard').remove());
+}
+
+// What the clipboard holds, pasted with Ctrl+V into a scratch text area beside the form.
+export async function clipboardText(page) {
+  await page.evaluate(() => {
+    const target = document.createElement('textarea');
+    target.id = 'tamvelo-test-clipboard';
+    document.body.append(target);
+  });
+  const target = page.locator('#tamvelo-test-clipboard');
+  await target.focus();
+  await page.keyboard.press('Control+V');
+  const text = await target.inputValue();
+  await page.evaluate(() => document.getElementById('tamvelo-test-clipboard').remove());
+  return text;
+}

@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  allOnesListing, buildFolder, calculate, errorBox, fill, launchBrowser, launchWithProfile,
-  oneFilePage, oneTwoThree, openForm, output, serve,
+  allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, launchBrowser,
+  launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, skippedWithout,
 } from './browser.mjs';
 
 let browser, folder;
@@ -33,6 +33,14 @@ async function withSite(check) {
   }
 }
 
+// The font the form's text is drawn with: "Tahoma loaded" once the page's own Tahoma is in.
+const formFont = (page) => page.locator('main').evaluate(async (form) => {
+  await document.fonts.ready;
+  const family = getComputedStyle(form).fontFamily.split(',')[0].replaceAll('"', '');
+  const face = [...document.fonts].find((f) => f.family.replaceAll('"', '') == family);
+  return `${family} ${face?.status ?? 'not the page\'s own'}`;
+});
+
 // The box's title after a conversion error on the page.
 async function boxTitle(page) {
   await fill(page, { Edit1: '1-2' });
@@ -42,29 +50,25 @@ async function boxTitle(page) {
   return title;
 }
 
-// A new page that records, from before it loads, every request it makes, every answer of 400 or
-// more and every error the console shows.
-async function watchedPage(url) {
-  const context = await browser.newContext({ locale: 'de-DE' });
-  const page = await context.newPage();
+// A new page that records, from before it loads, every request it makes and every answer of 400
+// or more, where the engine's driver reports them; console and page errors fail any test anyway.
+async function watchedPage(t, url) {
   const requests = [];
   const complaints = [];
-  page.on('request', (request) => requests.push(request.url()));
-  page.on('response', (response) => {
-    if (response.status() >= 400) complaints.push(`${response.status()} ${response.url()}`);
-  });
-  page.on('console', (message) => {
-    if (message.type() == 'error') complaints.push(message.text());
-  });
-  page.on('pageerror', (error) => complaints.push(String(error)));
-  await page.goto(url);
-  await calculate(page).waitFor();
+  const listen = cannot('requests') ? () => t.diagnostic(`${engine}: ${cannot('requests')}`) :
+    (page) => {
+      page.on('request', (request) => requests.push(request.url()));
+      page.on('response', (response) => {
+        if (response.status() >= 400) complaints.push(`${response.status()} ${response.url()}`);
+      });
+    };
+  const { page, context } = await openForm(browser, url, {}, { beforeLoad: listen });
   return { page, context, requests, complaints };
 }
 
-test('the one-file page opens from file:// by itself and calculates', async () => {
+test('the one-file page opens from file:// by itself, in its own Tahoma, and calculates', async (t) => {
   const url = pathToFileURL(oneFilePage).href;
-  const { page, context, requests, complaints } = await watchedPage(url);
+  const { page, context, requests, complaints } = await watchedPage(t, url);
   await calculate(page).click();
   assert.equal(await output(page).inputValue(), allOnesListing);
   await fill(page, oneTwoThree);
@@ -74,18 +78,19 @@ test('the one-file page opens from file:// by itself and calculates', async () =
   assert.equal(await page.locator('link[rel=manifest]').count(), 0);
   assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
   assert.deepEqual(complaints, []);
-  assert.deepEqual(requests.filter((address) => !address.startsWith('data:')), [url]);
+  assert.deepEqual(requests.filter((address) => !address.startsWith('data:') && address != url), []);
+  assert.equal(await formFont(page), 'Tahoma loaded');
   await context.close();
 });
 
-test('neither page, served or opened, gives an error answer or a console error', () => withSite(async (server) => {
+test('neither page, served or opened, gives an error answer or a console error', (t) => withSite(async (server) => {
   const oneFileFolder = join(folder, 'served');
   mkdirSync(oneFileFolder, { recursive: true });
   copyFileSync(oneFilePage, join(oneFileFolder, 'tamvelo.html'));
   const oneFileServer = await serve(oneFileFolder);
   try {
     for (const url of [server.url, `${server.url}tamvelo.html`, oneFileServer.url]) {
-      const { page, context, complaints } = await watchedPage(url);
+      const { page, context, complaints } = await watchedPage(t, url);
       // Long enough for the site's service worker and the browser's look for an icon.
       await page.evaluate(() => new Promise((done) => setTimeout(done, 500)));
       assert.deepEqual(complaints, [], url);
@@ -100,6 +105,8 @@ test('neither page, served or opened, gives an error answer or a console error',
 const renamedPages = [
   { file: 'ReCHNER.Neu.html', title: 'Rechner' },
   { file: 'Ärger mit X.html', title: 'Ärger mit x' },
+  // A title is text: markup in the file name is shown as it stands, never read as markup.
+  { file: 'x&lt;b&gt;y.html', title: 'x&lt;b&gt;y' },
 ];
 
 for (const { file, title } of renamedPages) {
@@ -127,7 +134,8 @@ test('the site names its manifest, whose icons and start page it serves', () => 
   }
 }));
 
-test('the browser finds the site installable as an app', () => withSite(async (server) => {
+test('the browser finds the site installable as an app', (t) => withSite(async (server) => {
+  if (skippedWithout(t, 'cdp')) return;
   const context = await launchWithProfile(join(folder, 'profile'));
   try {
     const page = await context.newPage();

@@ -3,33 +3,32 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, errorBox, field, fieldTexts, fill, focusedControl, newFormForEachTest,
-  output, reset,
+  allOnesListing, calculate, clipboardText, errorBox, field, fieldTexts, fill, focusedControl,
+  frontEndCases, newFormForEachTest, output, putOnClipboard, reset,
 } from './browser.mjs';
 
-let page, context;
-const suite = newFormForEachTest((opened) => ({ page, context } = opened));
+let page;
+newFormForEachTest((opened) => ({ page } = opened));
 
-// Calculates once with all ones, then with `text` in the field, which must bring up the box.
-async function boxFor(name, text) {
+// Calculates once with all ones, then with `text` in the field, typed in or, as a person enters
+// a megabyte, pasted; that must bring up the box.
+async function boxFor(name, text, { pasted = false } = {}) {
   await reset(page).click();
   await calculate(page).click();
-  await fill(page, { [name]: text });
+  if (pasted) {
+    await putOnClipboard(page, text);
+    await field(page, name).selectText();
+    await page.keyboard.press('Control+V');
+  } else {
+    await fill(page, { [name]: text });
+  }
   const before = await fieldTexts(page);
   await calculate(page).click();
   await errorBox(page).waitFor();
   return before;
 }
 
-const conversionErrors = [
-  { name: 'Edit1', text: '1-2' },
-  { name: 'Edit12', text: '-' },
-  { name: 'Edit5', text: '--5' },
-  { name: 'Edit9', text: '2147483648' },
-  { name: 'Edit4', text: '5-' },
-];
-
-for (const { name, text } of conversionErrors) {
+for (const { field: name, text } of frontEndCases.conversionErrors) {
   test(`"${text}" in ${name} shows the box and leaves fields and listing unchanged`, async () => {
     const before = await boxFor(name, text);
     const box = errorBox(page);
@@ -42,6 +41,44 @@ for (const { name, text } of conversionErrors) {
     assert.equal(await output(page).inputValue(), allOnesListing);
   });
 }
+
+// The lines the box's message is drawn in: the text of each, by where the browser puts it.
+const drawnLines = (page) => errorBox(page).getByRole('paragraph').evaluate((message) => {
+  const lines = new Map();
+  const text = message.firstChild;
+  for (let at = 0; at < text.length; ++at) {
+    const range = document.createRange();
+    range.setStart(text, at);
+    range.setEnd(text, at + 1);
+    const box = range.getBoundingClientRect();
+    if (box.height == 0 || text.data[at] == '\n') continue;
+    const top = Math.round(box.top);
+    lines.set(top, (lines.get(top) ?? '') + text.data[at]);
+  }
+  return [...lines.values()];
+});
+
+for (const { name, text } of [{ name: 'a short report', text: '1-2' },
+  { name: 'a long one', text: '9'.repeat(267) }]) {
+  test(`the box shows ${name} in the lines of its display form, as wide as they need`, async () => {
+    await boxFor('Edit1', text);
+    const shown = await errorBox(page).getByRole('paragraph').textContent();
+    assert.deepEqual(await drawnLines(page), shown.split('\n'));
+    const { width } = await errorBox(page).boundingBox();
+    const widest = await errorBox(page).evaluate((box) => parseFloat(getComputedStyle(box).maxWidth));
+    assert.ok(width < widest, `the box is ${width} px wide, as wide as it may be`);
+  });
+}
+
+test('the box is set in the form\'s 11 pixel Tahoma', async () => {
+  await boxFor('Edit1', '1-2');
+  const box = errorBox(page);
+  for (const part of [box.getByRole('heading'), box.getByRole('paragraph'),
+    box.getByRole('button', { name: 'OK' })]) {
+    assert.equal(await part.evaluate((e) => getComputedStyle(e).font.replaceAll('"', '')),
+      '11px Tahoma, sans-serif');
+  }
+});
 
 test('OK has the focus; Enter and Escape close the box and the focus goes back', async () => {
   for (const key of ['Enter', 'Escape', 'Space']) {
@@ -68,17 +105,15 @@ test('the form cannot be used while the box is up', async () => {
 });
 
 test('Ctrl+C in the box copies the whole report', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   await boxFor('Edit1', '1-2');
   await page.keyboard.press('Control+C');
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-    "'1-2' ist kein gültiger Integerwert.");
+  await page.keyboard.press('Escape');
+  assert.equal(await clipboardText(page), "'1-2' ist kein gültiger Integerwert.");
 });
 
 test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
   const huge = '1'.repeat(1 << 20);
-  await boxFor('Edit1', huge);
+  await boxFor('Edit1', huge, { pasted: true });
   const shown = await errorBox(page).getByRole('paragraph').textContent();
   // Shortened to 400 characters, and shown in lines that break the unbroken number.
   assert.ok(shown.replaceAll('\n', '').length <= 400, `${shown.length} characters shown`);
@@ -86,9 +121,8 @@ test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', a
   assert.ok(shown.startsWith("'111") && shown.endsWith("111' ist kein gültiger Integerwert."));
   assert.match(shown, /…/);
   await page.keyboard.press('Control+C');
-  const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.equal(copied, `'${huge}' ist kein gültiger Integerwert.`);
   await page.keyboard.press('Enter');
   await errorBox(page).waitFor({ state: 'detached' });
   assert.equal((await field(page, 'Edit1').inputValue()).length, huge.length);
+  assert.equal(await clipboardText(page), `'${huge}' ist kein gültiger Integerwert.`);
 });

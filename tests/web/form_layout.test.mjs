@@ -52,6 +52,22 @@ test('every designed control stands at its place with its size, within 1 px', as
   }
 });
 
+// A group's caption stands as the desktop group box draws it: 8 px in from the group's left edge,
+// on its top edge, one label's line (13 px) high.
+test('each group\'s caption stands at its designed place, within 1 px', async () => {
+  for (const group of designed.controls.filter((c) => c.class == 'TGroupBox')) {
+    const place = await locateControl(page, group).evaluate((box) => {
+      const caption = box.querySelector('legend').getBoundingClientRect();
+      const own = box.getBoundingClientRect();
+      return { left: caption.left - own.left, top: caption.top - own.top, height: caption.height };
+    });
+    for (const [side, designedValue] of Object.entries({ left: 8, top: 0, height: 13 })) {
+      assert.ok(Math.abs(place[side] - designedValue) <= 1,
+        `${group.name} caption ${side}: ${place[side]}, designed ${designedValue}`);
+    }
+  }
+});
+
 test('the page holds no control beyond the designed ones', async () => {
   const shown = await page.locator('main').evaluate((form) =>
     form.querySelectorAll('button, fieldset, label, input, textarea').length);
@@ -91,7 +107,7 @@ test('the page is German and titled "Tamvelo"', async () => {
 
 test('the form is set in Tahoma when the site ships it, 11 pixels high', async () => {
   const font = await page.locator('main').evaluate((form) => ({
-    style: getComputedStyle(form).font,
+    style: getComputedStyle(form).font.replaceAll('"', ''),  // Firefox quotes the family
     tahoma: [...document.fonts].some((f) => f.family == 'Tahoma' && f.status == 'loaded'),
   }));
   assert.match(font.style, /^11px Tahoma, sans-serif$/);

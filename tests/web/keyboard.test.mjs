@@ -3,11 +3,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, designed, field, focusedControl, newFormForEachTest, output,
+  allOnesListing, clipboardText, designed, field, focusedControl, frontEndCases,
+  newFormForEachTest, output, putOnClipboard, skippedWithout,
 } from './browser.mjs';
 
-let page, context;
-const suite = newFormForEachTest((opened) => ({ page, context } = opened));
+let page;
+newFormForEachTest((opened) => ({ page } = opened));
 
 test('Tab runs the designed chain once round the form, Shift+Tab back', async () => {
   const visited = [];
@@ -64,32 +65,45 @@ test('typing keeps any text', async () => {
   assert.equal(await field(page, 'Edit1').inputValue(), ' +2.5 ä€ ');
 });
 
-const pastes = [
-  { name: 'a number and a second line', clipboard: '5\n7', text: '5' },
-  { name: 'Windows line ends', clipboard: '-12\r\n34\r\n', text: '-12' },
-  { name: 'a bare carriage return', clipboard: '8\r9', text: '8' },
-  { name: 'one line', clipboard: ' 4 5 ', text: ' 4 5 ' },
-  { name: 'a first line that is empty', clipboard: '\n6', text: '' },
-  // The page hands the paste over in pieces of 4096 characters.
-  { name: 'a line that ends where a piece ends', clipboard: `${'7'.repeat(4096)}\n8`,
-    text: '7'.repeat(4096) },
-  { name: 'a line over three pieces', clipboard: `${'3'.repeat(9000)}\r\n4`, text: '3'.repeat(9000) },
-  { name: 'one line over two pieces', clipboard: '5'.repeat(8192), text: '5'.repeat(8192) },
+// The page hands a paste to the first-line rule in pieces of 4096 characters.
+const piecePastes = [
+  { name: 'a line that ends where a piece ends', pasted: `${'7'.repeat(4096)}\n8`,
+    kept: '7'.repeat(4096) },
+  { name: 'a line over three pieces', pasted: `${'3'.repeat(9000)}\r\n4`, kept: '3'.repeat(9000) },
+  { name: 'one line over two pieces', pasted: '5'.repeat(8192), kept: '5'.repeat(8192) },
 ];
 
-for (const { name, clipboard, text } of pastes) {
-  test(`paste keeps the first line: ${name}`, async () => {
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
-    await page.evaluate((t) => navigator.clipboard.writeText(t), clipboard);
+for (const { name, pasted, kept } of [...frontEndCases.pastes, ...piecePastes]) {
+  test(`paste keeps the first line: ${name}`, async (t) => {
+    if (pasted.includes('\0') && skippedWithout(t, 'nulInPaste')) return;
+    await putOnClipboard(page, pasted);
     await field(page, 'Edit3').selectText();
     await page.keyboard.press('Control+V');
-    assert.equal(await field(page, 'Edit3').inputValue(), text);
+    assert.equal(await field(page, 'Edit3').inputValue(), kept);
   });
 }
 
+test('Ctrl+C in a field copies its selected text', async () => {
+  await field(page, 'Edit6').fill('-42');
+  await field(page, 'Edit6').selectText();
+  await page.keyboard.press('Control+C');
+  assert.equal(await clipboardText(page), '-42');
+});
+
+test('Ctrl+Z undoes a paste, and Ctrl+Shift+Z does it again', async (t) => {
+  if (skippedWithout(t, 'undo')) return;
+  await putOnClipboard(page, '5\n7');
+  await field(page, 'Edit3').selectText();
+  await page.keyboard.press('Control+V');
+  assert.equal(await field(page, 'Edit3').inputValue(), '5');
+  await page.keyboard.press('Control+Z');
+  assert.equal(await field(page, 'Edit3').inputValue(), '1');
+  await page.keyboard.press('Control+Shift+Z');
+  assert.equal(await field(page, 'Edit3').inputValue(), '5');
+});
+
 test('paste goes in at the cursor', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
-  await page.evaluate(() => navigator.clipboard.writeText('23\n4'));
+  await putOnClipboard(page, '23\n4');
   await field(page, 'Edit2').click();
   await page.keyboard.press('End');
   await page.keyboard.press('Control+V');
@@ -97,8 +111,7 @@ test('paste goes in at the cursor', async () => {
 });
 
 test('paste into the output area keeps every line', async () => {
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: suite.server.url });
-  await page.evaluate(() => navigator.clipboard.writeText('eins\nzwei\r\ndrei'));
+  await putOnClipboard(page, 'eins\nzwei\r\ndrei');
   await output(page).click();
   await page.keyboard.press('Control+V');
   assert.equal(await output(page).inputValue(), 'eins\nzwei\ndrei');

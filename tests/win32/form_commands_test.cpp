@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/conversion_error_cases.h"
 #include "tests/win32/form_test_fixture.h"
+#include "window/win32/utf8_text.h"
 
 namespace tamvelo::win32::test {
 namespace {
@@ -59,17 +61,15 @@ TEST_F(FormCommands, operations_carry_utf8_intact_and_find_only_fields) {
   EXPECT_EQ(Form().FindField("Edit13").handle, nullptr);
 }
 
-struct BadField {
-  const char* name;
-  std::wstring text;
-};
-void PrintTo(const BadField& c, std::ostream* os) { *os << c.name; }
+using tamvelo::testing::ConversionErrorCase;
 
-class ConversionError : public FormTest, public ::testing::WithParamInterface<BadField> {};
+class ConversionError : public FormTest,
+                        public ::testing::WithParamInterface<ConversionErrorCase> {};
 
 TEST_P(ConversionError, is_reported_in_a_box_and_changes_nothing) {
+  const std::wstring text = Widen(GetParam().text);
   Click("Button1");
-  Type("Edit7", GetParam().text);
+  Type(GetParam().field, text);
   const std::vector<std::wstring> fields = FieldTexts();
 
   Click("Button1");
@@ -77,23 +77,20 @@ TEST_P(ConversionError, is_reported_in_a_box_and_changes_nothing) {
   const std::vector<SeenMessageBox> seen = boxes_.TakeSeen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, L"tamvelo_win32_tests");
-  EXPECT_EQ(seen[0].text, L"'" + GetParam().text + L"' ist kein g\u00fcltiger Integerwert.");
+  EXPECT_EQ(seen[0].text, L"'" + text + L"' ist kein g\u00fcltiger Integerwert.");
   EXPECT_TRUE(seen[0].okOnly);
   EXPECT_EQ(FieldTexts(), fields);
   EXPECT_EQ(OutputText(), kAllOnesListing);
 
   // The program goes on.
-  Type("Edit7", L"1");
+  Type(GetParam().field, L"1");
   Click("Button2");
   EXPECT_EQ(FieldTexts(), std::vector<std::wstring>(12, L"1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ConversionError,
-                         ::testing::Values(BadField{"lone_minus", L"-"},
-                                           BadField{"minus_inside", L"1-2"},
-                                           BadField{"two_minus_signs", L"--5"},
-                                           BadField{"just_out_of_range", L"2147483648"}),
-                         [](const ::testing::TestParamInfo<BadField>& row) {
+                         ::testing::ValuesIn(tamvelo::testing::ConversionErrorCases()),
+                         [](const ::testing::TestParamInfo<ConversionErrorCase>& row) {
                            return std::string(row.param.name);
                          });
 
