@@ -11,14 +11,16 @@ export const buildFolder = resolve(process.env.TAMVELO_WEB_BUILD ?? 'build/web')
 export const siteFolder = join(buildFolder, 'site');
 export const oneFilePage = join(buildFolder, 'tamvelo.html');
 
-const contentTypes = {
+export const contentTypes = {
   '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
 };
 
 // Serves `folder` on 127.0.0.1 on a free port; "/" is tamvelo.html, as a web server gives a
