@@ -39,7 +39,7 @@ function clickUntilListed(buttonCaption) {
 
 const withTimeout = (promise, what) => Promise.race([promise, new Promise((_, fail) =>
   setTimeout(() => fail(new Error(`${what}: no answer within ${loadTimeoutMs} ms`)),
-    loadTimeoutMs))]);
+    loadTimeoutMs).unref())]);
 
 // Opens `url` in a new tab of `context`: first contentful paint (by its name), the time until a
 // click gives the listing where the page `answers`, and the files the page loaded.
@@ -145,7 +145,8 @@ export async function measureLoads(browser, server, siteCopy, runs) {
   await server.takeRequests();
 
   const sides = [
-    { name: 'site', url: `${server.url}tamvelo.html`, served: true, answers: true, opensOffline: true },
+    { name: 'site', url: `${server.url}tamvelo.html`, served: true, answers: true,
+      opensOffline: true },
     { name: 'site static', url: `${server.url}static.html`, served: true },
     { name: 'site static+handler', url: `${server.url}static-handler.html`, served: true,
       answers: true },
@@ -155,7 +156,8 @@ export async function measureLoads(browser, server, siteCopy, runs) {
       url: pathToFileURL(join(diskFolder, 'static-handler.html')).href, answers: true },
   ];
   for (const side of sides) {
-    Object.assign(side, { paint: [], cold: [], warm: [], offline: [], coldBytes: [], warmBytes: [] });
+    Object.assign(side,
+      { paint: [], cold: [], warm: [], offline: [], coldBytes: [], warmBytes: [] });
   }
 
   for (let round = 0; round < runs; ++round) {
@@ -165,10 +167,12 @@ export async function measureLoads(browser, server, siteCopy, runs) {
       const cold = await open(context, side.url, side.answers);
       side.paint.push(cold.contentfulPaint);
       if (side.answers) side.cold.push(cold.interactive);
-      side.coldBytes.push(side.served ? await server.takeRequests() : diskBytes(side.url, cold.resources));
+      side.coldBytes.push(side.served ? await server.takeRequests()
+        : diskBytes(side.url, cold.resources));
       const warm = await open(context, side.url, side.answers);
       if (side.answers) side.warm.push(warm.interactive);
-      side.warmBytes.push(side.served ? await server.takeRequests() : diskBytes(side.url, warm.resources));
+      side.warmBytes.push(side.served ? await server.takeRequests()
+        : diskBytes(side.url, warm.resources));
       if (side.opensOffline) {
         server.reachable = false;
         side.offline.push((await open(context, side.url, true)).interactive);
