@@ -1,5 +1,6 @@
 // A static web server for the benchmark that counts what it sends: every request, whatever its
-// name, with its status, its body's bytes and what they come to under gzip -9. It answers
+// name, with its status, its body's bytes, what they come to under gzip -9 and whether a service
+// worker asked for it (its script is the request's referrer) rather than the page. It answers
 // conditional requests with 304, as ordinary static servers do, so a repeat visit that needs no
 // new bytes gets none; and it can be taken off the network, to open the site offline.
 import { createHash } from 'node:crypto';
@@ -14,6 +15,7 @@ export const gzipSize = (data) => gzipSync(data, { level: 9 }).length;
 export async function serveCounting(folder) {
   let requests = [];
   const state = { reachable: true, lastRequestAt: 0 };
+  const workerScripts = new Set();
   const server = createServer((request, response) => {
     state.lastRequestAt = performance.now();
     if (!state.reachable) {
@@ -21,13 +23,19 @@ export async function serveCounting(folder) {
       return;
     }
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    if (request.headers['service-worker'] == 'script') workerScripts.add(path);
+    const referrer = request.headers.referer;
+    const byWorker = referrer != undefined && workerScripts.has(new URL(referrer).pathname);
+    const count = (status, body) => requests.push({
+      path, status, byWorker, bytes: body?.length ?? 0, gzipBytes: body ? gzipSize(body) : 0,
+    });
     const file = join(folder, path.endsWith('/') ? 'tamvelo.html' : decodeURIComponent(path));
     let body;
     try {
       if (!file.startsWith(folder)) throw new Error('outside the site');
       body = readFileSync(file);
     } catch {
-      requests.push({ path, status: 404, bytes: 0, gzipBytes: 0 });
+      count(404);
       response.writeHead(404).end();
       return;
     }
@@ -38,11 +46,11 @@ export async function serveCounting(folder) {
       ETag: etag,
     };
     if (request.headers['if-none-match'] == etag) {
-      requests.push({ path, status: 304, bytes: 0, gzipBytes: 0 });
+      count(304);
       response.writeHead(304, headers).end();
       return;
     }
-    requests.push({ path, status: 200, bytes: body.length, gzipBytes: gzipSize(body) });
+    count(200, body);
     response.writeHead(200, headers);
     response.end(body);
   });

@@ -134,7 +134,7 @@ function printRequests(title, requests) {
     `${kb(sum(requests, 'bytes'))} KB raw, ${kb(sum(requests, 'gzipBytes'))} KB gzip -9`);
   for (const r of requests) {
     console.log(`    ${String(r.status).padEnd(4)} ${r.path.padEnd(34)} ${kb(r.bytes).padStart(7)} KB ` +
-      `${kb(r.gzipBytes).padStart(7)} KB gzip`);
+      `${kb(r.gzipBytes).padStart(7)} KB gzip${r.byWorker ? '  (service worker)' : ''}`);
   }
 }
 
@@ -221,8 +221,11 @@ export async function measureLoads(browser, server, siteCopy, runs) {
       `${kb(median(side.warmBytes.map((r) => sum(r, 'bytes'))))} KB`);
   }
   const gzipOf = (side) => median(side.coldBytes.map((r) => sum(r, 'gzipBytes')));
+  const pageOwn = median(sides[0].coldBytes.map((r) =>
+    sum(r.filter((request) => !request.byWorker), 'gzipBytes')));
   console.log(`  site: cold ${(gzipOf(sides[0]) / gzipOf(sides[1])).toFixed(2)}x the static ` +
-    `page's gzip bytes, ${kb(gzipOf(sides[0]))} KB (goal <= 40 KB gzip all in); warm visits ` +
+    `page's gzip bytes, ${kb(gzipOf(sides[0]))} KB all in, ${kb(pageOwn)} KB of them asked for ` +
+    'by the page rather than its service worker (goal <= 40 KB gzip all in); warm visits ' +
     'should download no body');
   printRequests('site, first cold load', sides[0].coldBytes[0]);
   printRequests('site, first warm load', sides[0].warmBytes[0]);
