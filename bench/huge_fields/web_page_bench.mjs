@@ -50,10 +50,20 @@ const cdp = await browser.newBrowserCDPSession();
 
 const renderers = async () => new Set((await cdp.send('SystemInfo.getProcessInfo')).processInfo
   .filter((p) => p.type == 'renderer').map((p) => p.id));
-const status = (pid, name) => Number(readFileSync(`/proc/${pid}/status`, 'utf8')
-  .match(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm'))[1]) * 1024;
+// A memory figure of /proc/<pid>/status in bytes, summed over `pids`; a process that has ended
+// counts nothing.
+const status = (pids, name) => pids.reduce((total, pid) => {
+  try {
+    return total + Number(readFileSync(`/proc/${pid}/status`, 'utf8')
+      .match(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm'))[1]) * 1024;
+  } catch {
+    return total;
+  }
+}, 0);
 
-// A page of its own browser context, so of its own renderer process, whose memory is its own.
+// A page of its own browser context, so of renderer processes of its own, whose memory is its own.
+// Which of the context's new processes draws the page the browser does not say: its memory is
+// taken as theirs together.
 async function openInOwnProcess(url, ready) {
   const before = await renderers();
   const context = await browser.newContext({ locale: 'de-DE' });
@@ -62,9 +72,8 @@ async function openInOwnProcess(url, ready) {
   const page = await context.newPage();
   await page.goto(url);
   await ready(page);
-  const started = [...await renderers()].filter((pid) => !before.has(pid));
-  const pid = started.sort((a, b) => status(b, 'VmRSS') - status(a, 'VmRSS'))[0];
-  return { page, context, pid };
+  const pids = [...await renderers()].filter((pid) => !before.has(pid));
+  return { page, context, pids };
 }
 
 // The clipboard is written from a page of another site, so the text it makes is in no measured
@@ -77,10 +86,16 @@ const copy = (unit, size, lines = 1) => writer.page.evaluate(({ unit, size, line
     : `${line}\n`.repeat(lines));
 }, { unit, size, lines });
 
-// Starts a new peak of the process's resident memory and gives back where it stands.
-const startMeasuring = (pid) => {
-  writeFileSync(`/proc/${pid}/clear_refs`, '5');
-  return status(pid, 'VmRSS');
+// Starts a new peak of the processes' resident memory and gives back where they stand.
+const startMeasuring = (pids) => {
+  for (const pid of pids) {
+    try {
+      writeFileSync(`/proc/${pid}/clear_refs`, '5');
+    } catch {
+      // ended meanwhile
+    }
+  }
+  return status(pids, 'VmRSS');
 };
 
 // Ctrl+V into the field over what it holds, until the text has been painted: ms from the key.
@@ -140,13 +155,13 @@ async function clickCalculate(page, endsInBox) {
   return ms;
 }
 
-async function pageMemory({ page, pid, session }) {
+async function pageMemory({ page, pids, session }) {
   await session.send('HeapProfiler.collectGarbage');
   const { metrics } = await session.send('Performance.getMetrics');
   return {
     wasm: await page.evaluate(() => window.tamveloBenchMemory?.buffer.byteLength ?? 0),
     heap: metrics.find((m) => m.name == 'JSHeapUsedSize').value,
-    resident: status(pid, 'VmRSS'),
+    resident: status(pids, 'VmRSS'),
   };
 }
 
@@ -167,27 +182,30 @@ console.log('  field           size     paste ms  bare ms  to shown ms  x prev  
   '  peak B/ch  wasm MiB  JS heap MiB');
 let pageFirst = false;
 for (const { kind, unit, endsInBox } of kinds) {
-  const product = await openPage();
-  const bare = await openBare();
   let previous;
   for (const size of sizes) {
     await copy(unit, size);
+    // Fresh pages for every case, so that no case's memory stays for the next one's.
+    const product = await openPage();
+    const bare = await openBare();
     pageFirst = !pageFirst;
     const sides = pageFirst ? ['page', 'bare'] : ['bare', 'page'];
     const figures = {};
     for (const side of sides) {
       if (side == 'bare') {
-        const start = startMeasuring(bare.pid);
+        const start = startMeasuring(bare.pids);
         figures.bare = await paste(bare.page, bare.page.locator('input'), size);
-        figures.barePeak = status(bare.pid, 'VmHWM') - start;
+        figures.barePeak = status(bare.pids, 'VmHWM') - start;
       } else {
-        const start = startMeasuring(product.pid);
+        const start = startMeasuring(product.pids);
         figures.paste = await paste(product.page, field(product.page, 'Edit1'), size);
         figures.shown = await clickCalculate(product.page, endsInBox);
-        figures.peak = status(product.pid, 'VmHWM') - start;
+        figures.peak = status(product.pids, 'VmHWM') - start;
         figures.memory = await pageMemory(product);
       }
     }
+    await product.context.close();
+    await bare.context.close();
     const growth = previous ? (figures.shown / previous).toFixed(1) : '-';
     previous = figures.shown;
     console.log(`  ${kind.padEnd(15)} ${String(size).padStart(8)} ${figures.paste.toFixed(1).padStart(8)}` +
@@ -196,8 +214,6 @@ for (const { kind, unit, endsInBox } of kinds) {
       `${(figures.peak / size).toFixed(1).padStart(10)} ${MiB(figures.memory.wasm).padStart(9)} ` +
       `${MiB(figures.memory.heap).padStart(12)}`);
   }
-  await product.context.close();
-  await bare.context.close();
 }
 
 // What the page keeps: a huge paste of many lines leaves only the first in the field, and a closed
@@ -217,10 +233,10 @@ for (const { kind, unit, endsInBox } of kinds) {
   rows.push([`after the box for ${report.size / 1e6} MB of digits closed`, await pageMemory(product)]);
   await product.context.close();
   console.log('The page\'s memory (after a garbage collection), n = 1:');
-  console.log(`  ${'when'.padEnd(44)} wasm MiB  JS heap MiB  renderer RSS MiB`);
+  console.log(`  ${'when'.padEnd(44)} wasm MiB  JS heap MiB  renderers' RSS MiB`);
   for (const [when, m] of rows) {
     console.log(`  ${when.padEnd(44)} ${MiB(m.wasm).padStart(8)} ${MiB(m.heap).padStart(12)} ` +
-      `${MiB(m.resident).padStart(17)}`);
+      `${MiB(m.resident).padStart(19)}`);
   }
 }
 
