@@ -46,34 +46,41 @@ inline std::string FieldText(const Kind& kind, std::size_t size) {
 }
 
 // One measured case. `fill` is the time to put the text into the field, `answer` the time from
-// the click on Calculate until the box or the listing is shown, and `fieldFocusOut` the time the
-// field alone takes to give the focus away, where the toolkit has one to measure. Memory is the
-// peak above where the case started, for the field alone and for the whole program.
+// the click on Calculate until the box or the listing is shown, and `fieldFill` and
+// `fieldFocusOut` the times a bare field takes to take the same text and to give the focus away,
+// where the toolkit has one to measure. Memory is the peak above where the case started, for the
+// field alone and for the whole program.
 struct Figures {
   double fill = 0;
   double answer = 0;
+  double fieldFill = 0;
   double fieldFocusOut = 0;
   double fieldBytes = 0;
   double programBytes = 0;
 };
 
 inline void PrintHeader() {
-  std::printf("%-15s %10s %8s %9s %6s %11s %9s %12s %9s\n", "field", "size", "fill s", "answer s",
-              "x prev", "edit out s", "edit MiB", "program MiB", "own B/ch");
+  std::printf("%-15s %10s %8s %9s %6s %11s %11s %9s %12s %9s %9s\n", "field", "size", "fill s",
+              "answer s", "x prev", "edit fill s", "edit out s", "edit MiB", "program MiB",
+              "peak B/ch", "own B/ch");
 }
 
 // `previous` is the same kind's case one tenth the size, or null for the first one.
 inline void PrintRow(const Kind& kind, std::size_t size, const Figures& f,
                      const Figures* previous) {
+  const double peakPerChar = f.programBytes / static_cast<double>(size);
   const double ownPerChar = (f.programBytes - f.fieldBytes) / static_cast<double>(size);
   char growth[16] = "-";
+  char fieldFill[16] = "-";
   char focusOut[16] = "-";
+  if (f.fieldFill > 0) std::snprintf(fieldFill, sizeof fieldFill, "%.3f", f.fieldFill);
   if (f.fieldFocusOut > 0) std::snprintf(focusOut, sizeof focusOut, "%.3f", f.fieldFocusOut);
   if (previous != nullptr) {
     std::snprintf(growth, sizeof growth, "%.1f", Ratio(f.answer, previous->answer));
   }
-  std::printf("%-15s %10zu %8.3f %9.3f %6s %11s %9.1f %12.1f %9.1f\n", kind.name, size, f.fill,
-              f.answer, growth, focusOut, MiB(f.fieldBytes), MiB(f.programBytes), ownPerChar);
+  std::printf("%-15s %10zu %8.3f %9.3f %6s %11s %11s %9.1f %12.1f %9.1f %9.1f\n", kind.name, size,
+              f.fill, f.answer, growth, fieldFill, focusOut, MiB(f.fieldBytes), MiB(f.programBytes),
+              peakPerChar, ownPerChar);
   std::fflush(stdout);
 }
 

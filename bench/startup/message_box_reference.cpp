@@ -1,5 +1,5 @@
-// The floor for the Windows program's start-up: the least a Win32 program can show, a message box,
-// with the same manifest as tamvelo.exe. bench/startup/run-windows times both under Wine.
+// The least a Win32 program can show, a message box, with the same manifest as tamvelo.exe: beside
+// the same-controls floor in bench/startup/run-windows, what Wine itself costs a start.
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

@@ -17,7 +17,7 @@ export const buildFolder = resolve(process.env.TAMVELO_WEB_BUILD ?? 'build/web')
 export const siteFolder = join(buildFolder, 'site');
 export const oneFilePage = join(buildFolder, 'tamvelo.html');
 
-const contentTypes = {
+export const contentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
