@@ -12,7 +12,11 @@ try {
   const { page } = await openForm(browser, `${server.url}tamvelo.html`, { viewport: { width, height } });
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  await page.evaluate(() => document.fonts.ready);
+  // The listing and the font drawn: WebKit's driver photographs only what has been painted.
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted)));
+  });
   await page.screenshot({ path: file });
 } finally {
   await browser.close();

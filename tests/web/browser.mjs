@@ -164,7 +164,8 @@ if (process.env.NODE_TEST_CONTEXT) {
   afterEach(async () => assert.deepEqual(await unexpectedErrors(), [], 'errors on the page'));
 }
 
-// A new page at `url`, once the module has made the form: `expectedErrors` as watchPageErrors(),
+// A new page at `url`, once the module has started the form, which the page's HTML holds inert
+// until then: `expectedErrors` as watchPageErrors(),
 // `beforeLoad(page)` for what must listen from the start.
 export async function openForm(browser, url, contextOptions = {},
   { expectedErrors = [], beforeLoad } = {}) {
@@ -173,7 +174,7 @@ export async function openForm(browser, url, contextOptions = {},
   const errors = watchPageErrors(page, expectedErrors);
   await beforeLoad?.(page);
   await page.goto(url);
-  await page.getByRole('button', { name: 'Ausrechnen' }).waitFor();
+  await page.locator('main:not([inert])').waitFor();
   return { page, context, errors };
 }
 
