@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "tests/support/designed_layout.h"
+#include "tests/web/json_text.h"
 
 namespace {
 
-// The designed texts hold no quote, backslash or control character.
-void Quoted(std::string_view text) { std::cout << '"' << text << '"'; }
+void Quoted(std::string_view text) { tamvelo::testing::WriteJsonString(std::cout, text); }
 
 std::string_view ClassName(tamvelo::layout::ControlClass cls) {
   switch (cls) {

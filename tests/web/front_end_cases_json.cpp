@@ -1,32 +1,16 @@
 // Writes the cases every front end must handle alike (tests/paste_cases.h,
 // tests/conversion_error_cases.h) as JSON for the page tests, so that a row added there reaches
 // the page as it reaches both windows.
-#include <cstdio>
 #include <iostream>
 #include <string_view>
 
 #include "tests/conversion_error_cases.h"
 #include "tests/paste_cases.h"
+#include "tests/web/json_text.h"
 
 namespace {
 
-// A JSON string of UTF-8 `text`: quotes, backslashes and control characters, NUL among them,
-// escaped; everything else as it is.
-void Quoted(std::string_view text) {
-  std::cout << '"';
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      std::cout << '\\' << c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[7];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-      std::cout << escaped;
-    } else {
-      std::cout << c;
-    }
-  }
-  std::cout << '"';
-}
+void Quoted(std::string_view text) { tamvelo::testing::WriteJsonString(std::cout, text); }
 
 }  // namespace
 
