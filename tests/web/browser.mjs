@@ -77,7 +77,9 @@ function onPath(program) {
 }
 
 // Debian's chromium, headless, without the background traffic a first start would make; Debian's
-// Firefox ESR through WebDriver BiDi, as playwright drives a stock Firefox.
+// Firefox ESR through WebDriver BiDi, as playwright drives a stock Firefox. `scripts: false` is a
+// browser that runs no page's scripts where only a whole browser can be so (Firefox: playwright's
+// BiDi driver disregards a context's javaScriptEnabled); elsewhere that context option does it.
 const engines = {
   chromium: {
     type: chromium,
@@ -90,12 +92,15 @@ const engines = {
   },
   firefox: {
     type: firefox,
-    options: () => ({ channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true }),
+    options: ({ scripts = true } = {}) => ({
+      channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true,
+      ...(!scripts && { firefoxUserPrefs: { 'javascript.enabled': false } }),
+    }),
   },
 };
 
-export const launchBrowser = () => engine == 'webkit' ? launchWebKit() :
-  engines[engine].type.launch(engines[engine].options());
+export const launchBrowser = (settings) => engine == 'webkit' ? launchWebKit() :
+  engines[engine].type.launch(engines[engine].options(settings));
 
 // The browser with a profile of its own in `folder`, as a person's browser has, where a page can
 // be installed as an app; the contexts of launchBrowser() are private windows.

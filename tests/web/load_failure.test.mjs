@@ -10,13 +10,15 @@ import { launchBrowser, serve, siteFolder } from './browser.mjs';
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
   'verwenden Sie einen anderen Browser.';
 
-let browser, folder;
+let browser, browserWithoutScripts, folder;
 before(async () => {
   browser = await launchBrowser();
+  browserWithoutScripts = await launchBrowser({ scripts: false });
   folder = mkdtempSync(join(tmpdir(), 'tamvelo-web-failure-'));
 });
 after(async () => {
   await browser?.close();
+  await browserWithoutScripts?.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -40,8 +42,9 @@ for (const [index, { name, spoil, contentTypes, context: options }] of failures.
     cpSync(siteFolder, site, { recursive: true });
     spoil?.(site);
     const server = await serve(site, { contentTypes });
-    const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block',
-      ...options });
+    const scriptsOff = options?.javaScriptEnabled === false;
+    const context = await (scriptsOff ? browserWithoutScripts : browser).newContext({
+      locale: 'de-DE', serviceWorkers: 'block', ...options });
     try {
       const page = await context.newPage();
       await page.goto(server.url);
@@ -52,7 +55,7 @@ for (const [index, { name, spoil, contentTypes, context: options }] of failures.
       }
       assert.equal((await body.innerText()).trim(), message);
       // Where scripts run, the page's script brings the message up as an alert.
-      if (options?.javaScriptEnabled !== false) {
+      if (!scriptsOff) {
         assert.equal(await page.getByRole('alert').textContent(), message);
       }
       assert.equal(await page.getByRole('button', { name: 'Ausrechnen' }).count(), 0);
