@@ -77,9 +77,11 @@ function onPath(program) {
 }
 
 // Debian's chromium, headless, without the background traffic a first start would make; Debian's
-// Firefox ESR through WebDriver BiDi, as playwright drives a stock Firefox. `scripts: false` is a
-// browser that runs no page's scripts where only a whole browser can be so (Firefox: playwright's
-// BiDi driver disregards a context's javaScriptEnabled); elsewhere that context option does it.
+// Firefox ESR through WebDriver BiDi, as playwright drives a stock Firefox. Playwright's BiDi driver
+// disregards a context's javaScriptEnabled, hasTouch and isMobile, so there what they stand for is
+// set for the whole browser: `scripts: false` runs no page's scripts, `touch: true` is a phone's
+// browser, its pointer a touch screen and the page's viewport meta honoured. Elsewhere those
+// context options do it.
 const engines = {
   chromium: {
     type: chromium,
@@ -92,9 +94,14 @@ const engines = {
   },
   firefox: {
     type: firefox,
-    options: ({ scripts = true } = {}) => ({
+    options: ({ scripts = true, touch = false } = {}) => ({
       channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true,
-      ...(!scripts && { firefoxUserPrefs: { 'javascript.enabled': false } }),
+      firefoxUserPrefs: {
+        ...(!scripts && { 'javascript.enabled': false }),
+        // A coarse pointer that cannot hover.
+        ...(touch && { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
+          'dom.meta-viewport.enabled': true }),
+      },
     }),
   },
 };
@@ -115,6 +122,7 @@ const limits = {
   firefox: {
     cdp: 'Firefox speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
     nulInPaste: 'Firefox drops a NUL from text on its clipboard; the page is never handed one',
+    tap: 'playwright\'s BiDi driver sends nothing for a tap; the field is focused instead',
   },
   webkit: {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
