@@ -10,15 +10,20 @@ import { launchBrowser, serve, siteFolder } from './browser.mjs';
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
   'verwenden Sie einen anderen Browser.';
 
-let browser, browserWithoutScripts, folder;
-before(async () => {
-  browser = await launchBrowser();
-  browserWithoutScripts = await launchBrowser({ scripts: false });
+// A browser for each of launchBrowser()'s settings a case needs, started when first needed.
+const browsers = new Map();
+async function browserFor(settings) {
+  const key = JSON.stringify(settings);
+  if (!browsers.has(key)) browsers.set(key, await launchBrowser(settings));
+  return browsers.get(key);
+}
+
+let folder;
+before(() => {
   folder = mkdtempSync(join(tmpdir(), 'tamvelo-web-failure-'));
 });
 after(async () => {
-  await browser?.close();
-  await browserWithoutScripts?.close();
+  for (const browser of browsers.values()) await browser.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -43,8 +48,9 @@ for (const [index, { name, spoil, contentTypes, context: options }] of failures.
     spoil?.(site);
     const server = await serve(site, { contentTypes });
     const scriptsOff = options?.javaScriptEnabled === false;
-    const context = await (scriptsOff ? browserWithoutScripts : browser).newContext({
-      locale: 'de-DE', serviceWorkers: 'block', ...options });
+    const browser = await browserFor({ scripts: !scriptsOff, touch: Boolean(options?.hasTouch) });
+    const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block',
+      ...options });
     try {
       const page = await context.newPage();
       await page.goto(server.url);
