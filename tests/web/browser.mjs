@@ -30,11 +30,14 @@ const contentTypes = {
 
 // Serves `folder` on 127.0.0.1 on a free port; "/" is tamvelo.html, as a web server gives a
 // folder's index. `headers` go with every answer, and `contentTypes` ({ '.wasm': ... }) stand in
-// for the usual type of a file's extension. `close()` ends every open connection too, so the
-// server is really gone.
-export async function serve(folder = siteFolder, { headers = {}, contentTypes: types = {} } = {}) {
-  const server = createServer((request, response) => {
+// for the usual type of a file's extension; `delays` ({ '/tamvelo.js': 500 }) holds the answer
+// for a path that many milliseconds, as a slow network does. `close()` ends every open connection
+// too, so the server is really gone.
+export async function serve(folder = siteFolder,
+  { headers = {}, contentTypes: types = {}, delays = {} } = {}) {
+  const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    if (delays[path]) await new Promise((done) => setTimeout(done, delays[path]));
     const file = join(folder, path.endsWith('/') ? 'tamvelo.html' : decodeURIComponent(path));
     let body;
     try {

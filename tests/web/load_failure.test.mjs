@@ -36,17 +36,21 @@ const failures = [
     contentTypes: { '.wasm': 'text/html; charset=utf-8' } },
   { name: 'the script is missing', spoil: (site) => rmSync(join(site, 'tamvelo.js')) },
   { name: 'the script is cut short', spoil: (site) => halve(join(site, 'tamvelo.js')) },
+  { name: 'the script is missing and the failure script comes late',
+    spoil: (site) => rmSync(join(site, 'tamvelo.js')),
+    delays: { '/tamvelo-load-failure.js': 500 } },
   { name: 'scripts are off', context: { javaScriptEnabled: false } },
   { name: 'scripts are off on a phone', context: { javaScriptEnabled: false,
     viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true } },
 ];
 
-for (const [index, { name, spoil, contentTypes, context: options }] of failures.entries()) {
+for (const [index, { name, spoil, contentTypes, delays, context: options }] of
+  failures.entries()) {
   test(`the page says it could not be loaded when ${name}, and offers no form`, async () => {
     const site = join(folder, String(index));
     cpSync(siteFolder, site, { recursive: true });
     spoil?.(site);
-    const server = await serve(site, { contentTypes });
+    const server = await serve(site, { contentTypes, delays });
     const scriptsOff = options?.javaScriptEnabled === false;
     const browser = await browserFor({ scripts: !scriptsOff, touch: Boolean(options?.hasTouch) });
     const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block',
