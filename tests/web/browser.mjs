@@ -30,11 +30,14 @@ export const contentTypes = {
 
 // Serves `folder` on 127.0.0.1 on a free port; "/" is tamvelo.html, as a web server gives a
 // folder's index. `headers` go with every answer, and `contentTypes` ({ '.wasm': ... }) stand in
-// for the usual type of a file's extension. `close()` ends every open connection too, so the
-// server is really gone.
-export async function serve(folder = siteFolder, { headers = {}, contentTypes: types = {} } = {}) {
-  const server = createServer((request, response) => {
+// for the usual type of a file's extension; `delays` ({ '/tamvelo.js': 500 }) holds the answer
+// for a path that many milliseconds, as a slow network does. `close()` ends every open connection
+// too, so the server is really gone.
+export async function serve(folder = siteFolder,
+  { headers = {}, contentTypes: types = {}, delays = {} } = {}) {
+  const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    if (delays[path]) await new Promise((done) => setTimeout(done, delays[path]));
     const file = join(folder, path.endsWith('/') ? 'tamvelo.html' : decodeURIComponent(path));
     let body;
     try {
@@ -77,7 +80,11 @@ function onPath(program) {
 }
 
 // Debian's chromium, headless, without the background traffic a first start would make; Debian's
-// Firefox ESR through WebDriver BiDi, as playwright drives a stock Firefox.
+// Firefox ESR through WebDriver BiDi, as playwright drives a stock Firefox. Playwright's BiDi driver
+// disregards a context's javaScriptEnabled, hasTouch and isMobile, so there what they stand for is
+// set for the whole browser: `scripts: false` runs no page's scripts, `touch: true` is a phone's
+// browser, its pointer a touch screen and the page's viewport meta honoured. Elsewhere those
+// context options do it.
 const engines = {
   chromium: {
     type: chromium,
@@ -90,12 +97,20 @@ const engines = {
   },
   firefox: {
     type: firefox,
-    options: () => ({ channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true }),
+    options: ({ scripts = true, touch = false } = {}) => ({
+      channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true,
+      firefoxUserPrefs: {
+        ...(!scripts && { 'javascript.enabled': false }),
+        // A coarse pointer that cannot hover.
+        ...(touch && { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
+          'dom.meta-viewport.enabled': true }),
+      },
+    }),
   },
 };
 
-export const launchBrowser = () => engine == 'webkit' ? launchWebKit() :
-  engines[engine].type.launch(engines[engine].options());
+export const launchBrowser = (settings) => engine == 'webkit' ? launchWebKit() :
+  engines[engine].type.launch(engines[engine].options(settings));
 
 // The browser with a profile of its own in `folder`, as a person's browser has, where a page can
 // be installed as an app; the contexts of launchBrowser() are private windows.
@@ -110,6 +125,7 @@ const limits = {
   firefox: {
     cdp: 'Firefox speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
     nulInPaste: 'Firefox drops a NUL from text on its clipboard; the page is never handed one',
+    tap: 'playwright\'s BiDi driver sends nothing for a tap; the field is focused instead',
   },
   webkit: {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',

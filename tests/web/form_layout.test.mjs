@@ -106,10 +106,15 @@ test('the page is German and titled "Tamvelo"', async () => {
 });
 
 test('the form is set in Tahoma when the site ships it, 11 pixels high', async () => {
-  const font = await page.locator('main').evaluate((form) => ({
-    style: getComputedStyle(form).font.replaceAll('"', ''),  // Firefox quotes the family
-    tahoma: [...document.fonts].some((f) => f.family == 'Tahoma' && f.status == 'loaded'),
-  }));
+  const font = await page.locator('main').evaluate((form) => {
+    // Firefox quotes the family, in the computed font and in a FontFace alike.
+    const unquoted = (text) => text.replaceAll('"', '');
+    return {
+      style: unquoted(getComputedStyle(form).font),
+      tahoma: [...document.fonts].some((f) => unquoted(f.family) == 'Tahoma' &&
+        f.status == 'loaded'),
+    };
+  });
   assert.match(font.style, /^11px Tahoma, sans-serif$/);
   if (existsSync(join(siteFolder, 'tahoma.woff2'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
 });

@@ -10,13 +10,20 @@ import { launchBrowser, serve, siteFolder } from './browser.mjs';
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
   'verwenden Sie einen anderen Browser.';
 
-let browser, folder;
-before(async () => {
-  browser = await launchBrowser();
+// A browser for each of launchBrowser()'s settings a case needs, started when first needed.
+const browsers = new Map();
+async function browserFor(settings) {
+  const key = JSON.stringify(settings);
+  if (!browsers.has(key)) browsers.set(key, await launchBrowser(settings));
+  return browsers.get(key);
+}
+
+let folder;
+before(() => {
   folder = mkdtempSync(join(tmpdir(), 'tamvelo-web-failure-'));
 });
 after(async () => {
-  await browser?.close();
+  for (const browser of browsers.values()) await browser.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
@@ -29,17 +36,23 @@ const failures = [
     contentTypes: { '.wasm': 'text/html; charset=utf-8' } },
   { name: 'the script is missing', spoil: (site) => rmSync(join(site, 'tamvelo.js')) },
   { name: 'the script is cut short', spoil: (site) => halve(join(site, 'tamvelo.js')) },
+  { name: 'the script is missing and the failure script comes late',
+    spoil: (site) => rmSync(join(site, 'tamvelo.js')),
+    delays: { '/tamvelo-load-failure.js': 500 } },
   { name: 'scripts are off', context: { javaScriptEnabled: false } },
   { name: 'scripts are off on a phone', context: { javaScriptEnabled: false,
     viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true } },
 ];
 
-for (const [index, { name, spoil, contentTypes, context: options }] of failures.entries()) {
+for (const [index, { name, spoil, contentTypes, delays, context: options }] of
+  failures.entries()) {
   test(`the page says it could not be loaded when ${name}, and offers no form`, async () => {
     const site = join(folder, String(index));
     cpSync(siteFolder, site, { recursive: true });
     spoil?.(site);
-    const server = await serve(site, { contentTypes });
+    const server = await serve(site, { contentTypes, delays });
+    const scriptsOff = options?.javaScriptEnabled === false;
+    const browser = await browserFor({ scripts: !scriptsOff, touch: Boolean(options?.hasTouch) });
     const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block',
       ...options });
     try {
@@ -52,7 +65,7 @@ for (const [index, { name, spoil, contentTypes, context: options }] of failures.
       }
       assert.equal((await body.innerText()).trim(), message);
       // Where scripts run, the page's script brings the message up as an alert.
-      if (options?.javaScriptEnabled !== false) {
+      if (!scriptsOff) {
         assert.equal(await page.getByRole('alert').textContent(), message);
       }
       assert.equal(await page.getByRole('button', { name: 'Ausrechnen' }).count(), 0);

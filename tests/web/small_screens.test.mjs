@@ -4,17 +4,19 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, designed, errorBox, fill, focusedControl, launchBrowser,
-  locateControl, openForm, output, serve,
+  allOnesListing, calculate, cannot, designed, engine, errorBox, fill, focusedControl,
+  launchBrowser, locateControl, openForm, output, serve,
 } from './browser.mjs';
 
-let server, browser;
+let server, browser, touchBrowser;
 before(async () => {
   server = await serve();
   browser = await launchBrowser();
+  touchBrowser = await launchBrowser({ touch: true });
 });
 after(async () => {
   await browser?.close();
+  await touchBrowser?.close();
   await server?.close();
 });
 
@@ -26,8 +28,8 @@ const screens = [
 ];
 
 for (const { name, viewport, touch } of screens) {
-  test(`on ${name} the whole form is on screen, usable and in order`, async () => {
-    const { page, context } = await openForm(browser, server.url,
+  test(`on ${name} the whole form is on screen, usable and in order`, async (t) => {
+    const { page, context } = await openForm(touch ? touchBrowser : browser, server.url,
       { viewport, hasTouch: touch, isMobile: touch, serviceWorkers: 'block' });
     try {
       page.setDefaultTimeout(3000);
@@ -58,7 +60,9 @@ for (const { name, viewport, touch } of screens) {
       }
 
       const lastField = locateControl(page, designed.controls.find((c) => c.name == 'Edit12'));
-      await (touch ? lastField.tap() : lastField.focus());
+      const tapped = touch && !cannot('tap');
+      if (touch && !tapped) t.diagnostic(`${engine}: ${cannot('tap')}`);
+      await (tapped ? lastField.tap() : lastField.focus());
       assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the page zoomed');
 
       await calculate(page).click();

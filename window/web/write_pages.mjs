@@ -37,7 +37,9 @@ if (kind == 'site') {
   }
   links += `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
     '<link rel="manifest" href="tamvelo.webmanifest">\n';
-  for (const script of options.script) links += `<script src="${basename(script)}" defer></script>\n`;
+  // Run in order where the form ends, not deferred: Firefox fires a deferred script's load error
+  // before the deferred scripts ahead of it have run, and so before the failure script listens.
+  scripts = options.script.map((script) => `<script src="${basename(script)}"></script>`).join('\n');
 } else {
   const inlineStyle = options.font
     ? style.replaceAll(`url("${basename(options.font)}")`, `url("${dataAddress(options.font, 'font/woff2')}")`)
