@@ -115,6 +115,7 @@ const limits = {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
     profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',
     requests: 'classic WebDriver reports no requests a page makes',
+    touch: 'WebKitWebDriver drives a desktop MiniBrowser window, with no touch screen',
     undo: 'MiniBrowser under WebKitWebDriver keeps no undo history: Ctrl+Z undoes not even typing',
   },
 };

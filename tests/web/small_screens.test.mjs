@@ -4,8 +4,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, designed, errorBox, fill, focusedControl, launchBrowser,
-  locateControl, openForm, output, serve,
+  allOnesListing, calculate, cannot, designed, engine, errorBox, fill, focusedControl,
+  launchBrowser, locateControl, openForm, output, serve,
 } from './browser.mjs';
 
 let server, browser;
@@ -25,8 +25,11 @@ const screens = [
     touch: false },
 ];
 
-for (const { name, viewport, touch } of screens) {
-  test(`on ${name} the whole form is on screen, usable and in order`, async () => {
+for (const { name, viewport, touch: touchScreen } of screens) {
+  test(`on ${name} the whole form is on screen, usable and in order`, async (t) => {
+    // Without a touch screen the window of the phone's size still runs all but the touch checks.
+    const touch = touchScreen && !cannot('touch');
+    if (touchScreen && !touch) t.diagnostic(`${engine}: ${cannot('touch')}; no touch checks`);
     const { page, context } = await openForm(browser, server.url,
       { viewport, hasTouch: touch, isMobile: touch, serviceWorkers: 'block' });
     try {

@@ -462,7 +462,8 @@ class Context {
   }
 }
 
-// Context options that only playwright's own engines carry out; locale is MiniBrowser's own.
+// Context options that only playwright's own engines carry out, where set; locale is MiniBrowser's
+// own.
 const unsupportedOptions = ['hasTouch', 'isMobile', 'permissions', 'offline', 'deviceScaleFactor'];
 
 // MiniBrowser's arguments for the context options it carries out itself. Scripts off are the
@@ -479,7 +480,7 @@ export async function launchWebKit() {
   const contexts = [];
   return {
     async newContext(options = {}) {
-      const unsupported = unsupportedOptions.filter((option) => option in options);
+      const unsupported = unsupportedOptions.filter((option) => options[option]);
       if (unsupported.length) throw new Error(`WebKitWebDriver cannot set ${unsupported.join(', ')}`);
       const { session, stop } = await startSession(display, browserArgs(options));
       const context = new Context(session, stop, options);
