@@ -319,6 +319,7 @@ class Locator {
   async selectText() { await this.evaluate((e) => { e.focus(); e.select(); }); }
   inputValue() { return this.evaluate((e) => e.value); }
   textContent() { return this.evaluate((e) => e.textContent); }
+  innerText() { return this.evaluate((e) => e.innerText); }
   getAttribute(name) { return this.evaluate((e, attribute) => e.getAttribute(attribute), name); }
 
   boundingBox() {
@@ -470,7 +471,7 @@ const unsupportedOptions = ['hasTouch', 'isMobile', 'permissions', 'offline', 'd
 // page's own: WebDriver's scripts still run, as playwright's do.
 function browserArgs({ javaScriptEnabled = true, serviceWorkers = 'allow' }) {
   return [
-    ...(javaScriptEnabled ? [] : ['--enable-javascript-markup=false']),
+    ...(javaScriptEnabled ? [] : ['--enable-javascript=false']),
     ...(serviceWorkers == 'block' ? ['--features=-ServiceWorkers'] : []),
   ];
 }
