@@ -114,6 +114,7 @@ const limits = {
   webkit: {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
     megabyteField: 'WebKit cuts the text of a single-line field to 524288 characters',
+    initScript: 'classic WebDriver runs no script of its own before the page\'s',
     profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',
     requests: 'classic WebDriver reports no requests a page makes',
     touch: 'WebKitWebDriver drives a desktop MiniBrowser window, with no touch screen',
