@@ -136,11 +136,9 @@ export function skippedWithout(t, ability) {
 // that makes one happen on purpose names it by a pattern in `expected`. WebKit's pages report
 // them when asked, and only from after the load (./webkit.mjs).
 const watchedPages = [];
-// Chromium asks for /favicon.ico on its own where a page names no icon of that kind.
-const browsersOwnErrors = [/ \(http:\/\/127\.0\.0\.1:\d+\/favicon\.ico\)$/];
 
 export function watchPageErrors(page, expected = []) {
-  const watched = { page, expected: [...browsersOwnErrors, ...expected], errors: [], checked: 0 };
+  const watched = { page, expected, errors: [], checked: 0 };
   page.on('pageerror', (error) => watched.errors.push(`page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() == 'error') {
