@@ -129,8 +129,11 @@ const limits = {
   },
   webkit: {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
+    megabyteField: 'WebKit cuts the text of a single-line field to 524288 characters',
+    initScript: 'classic WebDriver runs no script of its own before the page\'s',
     profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',
     requests: 'classic WebDriver reports no requests a page makes',
+    touch: 'WebKitWebDriver drives a desktop MiniBrowser window, with no touch screen',
     undo: 'MiniBrowser under WebKitWebDriver keeps no undo history: Ctrl+Z undoes not even typing',
   },
 };
@@ -149,11 +152,9 @@ export function skippedWithout(t, ability) {
 // that makes one happen on purpose names it by a pattern in `expected`. WebKit's pages report
 // them when asked, and only from after the load (./webkit.mjs).
 const watchedPages = [];
-// Chromium asks for /favicon.ico on its own where a page names no icon of that kind.
-const browsersOwnErrors = [/ \(http:\/\/127\.0\.0\.1:\d+\/favicon\.ico\)$/];
 
 export function watchPageErrors(page, expected = []) {
-  const watched = { page, expected: [...browsersOwnErrors, ...expected], errors: [], checked: 0 };
+  const watched = { page, expected, errors: [], checked: 0 };
   page.on('pageerror', (error) => watched.errors.push(`page error: ${error.message}`));
   page.on('console', (message) => {
     if (message.type() == 'error') {

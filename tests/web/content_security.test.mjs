@@ -5,7 +5,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import {
-  calculate, errorBox, fill, launchBrowser, oneFilePage, oneTwoThree, output, serve, siteFolder,
+  calculate, cannot, engine, errorBox, fill, launchBrowser, oneFilePage, oneTwoThree, output, serve,
+  siteFolder,
 } from './browser.mjs';
 
 const strictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
@@ -28,18 +29,23 @@ const pages = [
 ];
 
 for (const { name, url } of pages) {
-  test(`${name} calculates and shows the error box with nothing blocked`, async () => {
+  test(`${name} calculates and shows the error box with nothing blocked`, async (t) => {
     const context = await browser.newContext({ locale: 'de-DE' });
     try {
       const page = await context.newPage();
       const complaints = [];
-      await page.addInitScript(() => document.addEventListener('securitypolicyviolation',
-        (event) => console.error(`blocked: ${event.violatedDirective} ${event.blockedURI}`)));
+      const reportBlocked = () => document.addEventListener('securitypolicyviolation',
+        (event) => console.error(`blocked: ${event.violatedDirective} ${event.blockedURI}`));
+      // Where no script can run before the page's own, from the end of the load on.
+      const fromLoad = cannot('initScript');
+      if (fromLoad) t.diagnostic(`${engine}: ${fromLoad}; watched from the end of the load`);
+      else await page.addInitScript(reportBlocked);
       page.on('console', (message) => {
         if (message.type() == 'error') complaints.push(message.text());
       });
       page.on('pageerror', (error) => complaints.push(String(error)));
       await page.goto(url());
+      if (fromLoad) await page.evaluate(reportBlocked);
       await fill(page, oneTwoThree);
       await calculate(page).click();
       assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
@@ -51,6 +57,7 @@ for (const { name, url } of pages) {
       await errorBox(page).waitFor({ state: 'detached' });
       // The service worker and the manifest are fetched under the policy too.
       if (url().startsWith('http')) await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.collectReportedErrors?.();
       assert.deepEqual(complaints, []);
     } finally {
       await context.close();

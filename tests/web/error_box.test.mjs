@@ -3,8 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, clipboardText, errorBox, field, fieldTexts, fill, focusedControl,
-  frontEndCases, newFormForEachTest, output, putOnClipboard, reset,
+  allOnesListing, calculate, cannot, clipboardText, engine, errorBox, field, fieldTexts, fill,
+  focusedControl, frontEndCases, newFormForEachTest, output, putOnClipboard, reset,
 } from './browser.mjs';
 
 let page;
@@ -50,8 +50,10 @@ const drawnLines = (page) => errorBox(page).getByRole('paragraph').evaluate((mes
     const range = document.createRange();
     range.setStart(text, at);
     range.setEnd(text, at + 1);
-    const box = range.getBoundingClientRect();
-    if (box.height == 0 || text.data[at] == '\n') continue;
+    // The character's own box is its range's last: WebKit gives a character after a line break
+    // an empty one at the end of the line before too.
+    const box = [...range.getClientRects()].at(-1);
+    if (!box || box.height == 0 || text.data[at] == '\n') continue;
     const top = Math.round(box.top);
     lines.set(top, (lines.get(top) ?? '') + text.data[at]);
   }
@@ -111,8 +113,11 @@ test('Ctrl+C in the box copies the whole report', async () => {
   assert.equal(await clipboardText(page), "'1-2' ist kein gültiger Integerwert.");
 });
 
-test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', async () => {
-  const huge = '1'.repeat(1 << 20);
+test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', async (t) => {
+  // Where a field holds less, the longest it holds.
+  const shorter = cannot('megabyteField');
+  if (shorter) t.diagnostic(`${engine}: ${shorter}; the field holds half a megabyte`);
+  const huge = '1'.repeat(shorter ? 1 << 19 : 1 << 20);
   await boxFor('Edit1', huge, { pasted: true });
   const shown = await errorBox(page).getByRole('paragraph').textContent();
   // Shortened to 400 characters, and shown in lines that break the unbroken number.

@@ -2,7 +2,8 @@
 // form centred and of fixed size, the focus on "Ausrechnen", the page German and titled.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { designed, launchBrowser, locateControl, openForm, serve, siteFolder } from './browser.mjs';
 
@@ -133,11 +134,14 @@ test('a caption set wider than its box runs out on its left, never under the nex
 });
 
 test('the page\'s HTML and style sheet alone show every control at its place, before any script', async () => {
+  // The site without its scripts, as a browser shows the page while they are still on their way.
+  const scriptless = mkdtempSync(join(tmpdir(), 'tamvelo-scriptless-'));
+  cpSync(siteFolder, scriptless, { recursive: true, filter: (file) => !file.endsWith('.js') });
+  const bareServer = await serve(scriptless);
   const context = await browser.newContext({ serviceWorkers: 'block' });
   try {
     const bare = await context.newPage();
-    await bare.route('**/*.js', (route) => route.abort());
-    await bare.goto(server.url);
+    await bare.goto(bareServer.url);
     const places = await bare.evaluate((controls) => controls.map(({ name }) => {
       const element = document.getElementById(name);
       if (!element) return { name };
@@ -157,5 +161,7 @@ test('the page\'s HTML and style sheet alone show every control at its place, be
     }
   } finally {
     await context.close();
+    await bareServer.close();
+    rmSync(scriptless, { recursive: true, force: true });
   }
 });

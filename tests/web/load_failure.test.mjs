@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, truncateSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launchBrowser, serve, siteFolder } from './browser.mjs';
+import { cannot, engine, launchBrowser, serve, siteFolder } from './browser.mjs';
 
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
   'verwenden Sie einen anderen Browser.';
@@ -41,12 +41,16 @@ const failures = [
     delays: { '/tamvelo-load-failure.js': 500 } },
   { name: 'scripts are off', context: { javaScriptEnabled: false } },
   { name: 'scripts are off on a phone', context: { javaScriptEnabled: false,
-    viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true } },
+    viewport: { width: 360, height: 640 } }, touch: true },
 ];
 
-for (const [index, { name, spoil, contentTypes, delays, context: options }] of
+for (const [index, { name, spoil, contentTypes, delays, context: given, touch }] of
   failures.entries()) {
-  test(`the page says it could not be loaded when ${name}, and offers no form`, async () => {
+  test(`the page says it could not be loaded when ${name}, and offers no form`, async (t) => {
+    // Without a touch screen, a window of the phone's size.
+    const touchScreen = touch && !cannot('touch');
+    if (touch && !touchScreen) t.diagnostic(`${engine}: ${cannot('touch')}`);
+    const options = touchScreen ? { ...given, hasTouch: true, isMobile: true } : given;
     const site = join(folder, String(index));
     cpSync(siteFolder, site, { recursive: true });
     spoil?.(site);

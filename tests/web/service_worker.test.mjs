@@ -10,7 +10,9 @@ import {
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { calculate, fill, launchBrowser, oneTwoThree, output, siteFolder } from './browser.mjs';
+import {
+  calculate, fill, launchBrowser, oneTwoThree, output, siteFolder, skippedWithout,
+} from './browser.mjs';
 import { misbehaviours, serveHost } from './static_hosts.mjs';
 import { workerFile, writeWorker } from '../../window/web/write_worker.mjs';
 
@@ -143,6 +145,7 @@ const updates = [
 for (const { caching, at, changed } of updates) {
   test(`a new ${changed.join(', ')} from a ${caching} host arrives at /${at} within two reloads, ` +
     'unmixed, and stays offline', async (t) => {
+    if (skippedWithout(t, 'requests')) return;
     const versions = { A: publishVersion('A', changed), B: publishVersion('B', changed) };
     const byDigest = versionsByDigest(versions);
     const host = await serveHost(versions.A, { caching });
@@ -165,7 +168,8 @@ for (const { caching, at, changed } of updates) {
   });
 }
 
-test('a folder that stops giving the page holds no new version up', async () => {
+test('a folder that stops giving the page holds no new version up', async (t) => {
+  if (skippedWithout(t, 'requests')) return;
   const versions = { A: publishVersion('A', allThree), B: publishVersion('B', allThree) };
   const byDigest = versionsByDigest(versions);
   const host = await serveHost(versions.A);
@@ -183,7 +187,8 @@ test('a folder that stops giving the page holds no new version up', async () => 
   }
 });
 
-test('a page open when the new version takes over keeps getting its own files', async () => {
+test('a page open when the new version takes over keeps getting its own files', async (t) => {
+  if (skippedWithout(t, 'requests')) return;
   const changed = ['tamvelo.wasm'];
   const versions = { A: publishVersion('A', changed), B: publishVersion('B', changed) };
   const byDigest = versionsByDigest(versions);
@@ -209,7 +214,8 @@ test('a page open when the new version takes over keeps getting its own files', 
 });
 
 for (const [misbehaviour, answer] of Object.entries(misbehaviours)) {
-  test(`with ${misbehaviour} the kept form opens, and still does offline afterwards`, async () => {
+  test(`with ${misbehaviour} the kept form opens, and still does offline afterwards`, async (t) => {
+    if (skippedWithout(t, 'initScript')) return;
     // A host that has every request come to it, where the browser's HTTP cache would hide it.
     const host = await serveHost(siteFolder, { caching: 'no-cache' });
     const context = await newVisitor();
@@ -248,7 +254,8 @@ const firstAndRepeatVisits = [
 
 for (const { caching, at } of firstAndRepeatVisits) {
   test(`at /${at} of a ${caching} host the first visit downloads each file once, a repeat visit ` +
-    'none', async () => {
+    'none', async (t) => {
+    if (skippedWithout(t, 'initScript')) return;
     const host = await serveHost(siteFolder, { caching });
     const context = await newVisitor();
     try {
@@ -271,7 +278,8 @@ for (const { caching, at } of firstAndRepeatVisits) {
   });
 }
 
-test('query strings, a folder listing and other servers add nothing to the cache', async () => {
+test('query strings, a folder listing and other servers add nothing to the cache', async (t) => {
+  if (skippedWithout(t, 'initScript')) return;
   const host = await serveHost(siteFolder, { folderGivesPage: false });
   const elsewhere = await serveHost(siteFolder);
   const context = await newVisitor();

@@ -12,7 +12,7 @@ let server, browser, touchBrowser;
 before(async () => {
   server = await serve();
   browser = await launchBrowser();
-  touchBrowser = await launchBrowser({ touch: true });
+  if (!cannot('touch')) touchBrowser = await launchBrowser({ touch: true });
 });
 after(async () => {
   await browser?.close();
@@ -27,8 +27,11 @@ const screens = [
     touch: false },
 ];
 
-for (const { name, viewport, touch } of screens) {
+for (const { name, viewport, touch: touchScreen } of screens) {
   test(`on ${name} the whole form is on screen, usable and in order`, async (t) => {
+    // Without a touch screen the window of the phone's size still runs all but the touch checks.
+    const touch = touchScreen && !cannot('touch');
+    if (touchScreen && !touch) t.diagnostic(`${engine}: ${cannot('touch')}; no touch checks`);
     const { page, context } = await openForm(touch ? touchBrowser : browser, server.url,
       { viewport, hasTouch: touch, isMobile: touch, serviceWorkers: 'block' });
     try {

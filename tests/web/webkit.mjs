@@ -5,7 +5,7 @@
 // session bus of its own, as WebKitWebDriver holds one session at a time. Keys and clicks are
 // WebDriver actions, which the browser takes as a person's input.
 import { spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -91,10 +91,16 @@ function startSessionBus(folder, env) {
 // MiniBrowser's toolbar shrunk to nothing, so that its window can be as narrow as a phone's.
 const browserChrome = '* { font-size: 1px; min-width: 0; min-height: 0; padding: 0; margin: 0; }\n';
 
+// The MiniBrowser that the running WebKitWebDriver starts, as its program names it: a session that
+// gives MiniBrowser arguments must name the program too.
+function defaultBrowser(driver) {
+  return readFileSync(`/proc/${driver.pid}/exe`, 'latin1').match(/[^\0]*\/MiniBrowser(?=\0)/)[0];
+}
+
 // WebKitWebDriver on a free port, on its own session bus, and a session of MiniBrowser in it. Its
 // home, cache, data and runtime folders are a new folder's, removed with the session, so that
 // runs share nothing and write nothing into the home folder of whoever runs them, root included.
-async function startSession(display) {
+async function startSession(display, browserArgs) {
   const folder = mkdtempSync(join(tmpdir(), 'tamvelo-webkit-'));
   const env = {
     ...process.env, DISPLAY: display, HOME: folder, XDG_CACHE_HOME: join(folder, 'cache'),
@@ -120,8 +126,12 @@ async function startSession(display) {
       await sleep(50);
     }
   }
-  const session = await new Builder().usingServer(url)
-    .withCapabilities({ browserName: 'MiniBrowser' }).build();
+  // MiniBrowser given arguments is named too, and then runs under automation only when told.
+  const capabilities = { browserName: 'MiniBrowser', ...browserArgs.length && {
+    'webkitgtk:browserOptions':
+      { binary: defaultBrowser(driver), args: ['--automation', ...browserArgs] },
+  } };
+  const session = await new Builder().usingServer(url).withCapabilities(capabilities).build();
   const stop = async () => {
     await Promise.race([session.quit().catch(() => {}), sleep(5000)]);
     await Promise.all([driver.end(), bus.end()]);
@@ -244,6 +254,11 @@ class Locator {
 
   async count() { return (await this.elements()).length; }
 
+  evaluateAll(fn, arg) {
+    return this.page.script(`return (${fn})((${findInPage})(arguments[0]), arguments[1]);`,
+      this.steps, arg);
+  }
+
   async all() {
     return Array.from({ length: await this.count() }, (_, index) => this.nth(index));
   }
@@ -304,6 +319,7 @@ class Locator {
   async selectText() { await this.evaluate((e) => { e.focus(); e.select(); }); }
   inputValue() { return this.evaluate((e) => e.value); }
   textContent() { return this.evaluate((e) => e.textContent); }
+  innerText() { return this.evaluate((e) => e.innerText); }
   getAttribute(name) { return this.evaluate((e, attribute) => e.getAttribute(attribute), name); }
 
   boundingBox() {
@@ -392,6 +408,17 @@ class Page extends Locator {
 
   title() { return this.session.getTitle(); }
 
+  // A style sheet added to the page as a <style> element, given as a handle to that element.
+  async addStyleTag({ content }) {
+    const style = await this.script(`const style = document.createElement('style');
+      style.textContent = arguments[0];
+      document.head.append(style);
+      return style;`, content);
+    return {
+      evaluate: (fn, arg) => this.script(`return (${fn})(arguments[0], arguments[1]);`, style, arg),
+    };
+  }
+
   evaluate(fn, arg) {
     return this.script(typeof fn == 'string' ? `return ${fn};` : `return (${fn})(arguments[0]);`, arg);
   }
@@ -436,18 +463,27 @@ class Context {
   }
 }
 
-// Context options that only playwright's own engines carry out; locale is MiniBrowser's own.
-const unsupportedOptions = ['hasTouch', 'isMobile', 'javaScriptEnabled', 'serviceWorkers',
-  'permissions', 'offline', 'deviceScaleFactor'];
+// Context options that only playwright's own engines carry out, where set; locale is MiniBrowser's
+// own.
+const unsupportedOptions = ['hasTouch', 'isMobile', 'permissions', 'offline', 'deviceScaleFactor'];
+
+// MiniBrowser's arguments for the context options it carries out itself. Scripts off are the
+// page's own: WebDriver's scripts still run, as playwright's do.
+function browserArgs({ javaScriptEnabled = true, serviceWorkers = 'allow' }) {
+  return [
+    ...(javaScriptEnabled ? [] : ['--enable-javascript=false']),
+    ...(serviceWorkers == 'block' ? ['--features=-ServiceWorkers'] : []),
+  ];
+}
 
 export async function launchWebKit() {
   const { display, xvfb } = await startXvfb();
   const contexts = [];
   return {
     async newContext(options = {}) {
-      const unsupported = unsupportedOptions.filter((option) => option in options);
+      const unsupported = unsupportedOptions.filter((option) => options[option]);
       if (unsupported.length) throw new Error(`WebKitWebDriver cannot set ${unsupported.join(', ')}`);
-      const { session, stop } = await startSession(display);
+      const { session, stop } = await startSession(display, browserArgs(options));
       const context = new Context(session, stop, options);
       contexts.push(context);
       return context;
