@@ -5,10 +5,9 @@
 // new bytes gets none; and it can be taken off the network, to open the site offline.
 import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
-import { readFileSync } from 'node:fs';
-import { extname, join } from 'node:path';
+import { extname } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { contentTypes } from '../../tests/web/browser.mjs';
+import { contentTypes, siteFile } from '../../tests/web/browser.mjs';
 
 export const gzipSize = (data) => gzipSync(data, { level: 9 }).length;
 
@@ -29,16 +28,13 @@ export async function serveCounting(folder) {
     const count = (status, body) => requests.push({
       path, status, byWorker, bytes: body?.length ?? 0, gzipBytes: body ? gzipSize(body) : 0,
     });
-    const file = join(folder, path.endsWith('/') ? 'tamvelo.html' : decodeURIComponent(path));
-    let body;
-    try {
-      if (!file.startsWith(folder)) throw new Error('outside the site');
-      body = readFileSync(file);
-    } catch {
+    const found = siteFile(folder, path);
+    if (!found) {
       count(404);
       response.writeHead(404).end();
       return;
     }
+    const { file, body } = found;
     const etag = `"${createHash('sha1').update(body).digest('hex')}"`;
     const headers = {
       'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',

@@ -28,6 +28,18 @@ export const contentTypes = {
   '.woff2': 'font/woff2',
 };
 
+// The file of `folder` that a request for `path` asks for, "/" giving tamvelo.html as a web server
+// gives a folder's index: { file, body }, or undefined for none or one outside the folder.
+export function siteFile(folder, path) {
+  const file = join(folder, path.endsWith('/') ? 'tamvelo.html' : decodeURIComponent(path));
+  if (!file.startsWith(folder)) return undefined;
+  try {
+    return { file, body: readFileSync(file) };
+  } catch {
+    return undefined;
+  }
+}
+
 // Serves `folder` on 127.0.0.1 on a free port; "/" is tamvelo.html, as a web server gives a
 // folder's index. `headers` go with every answer, and `contentTypes` ({ '.wasm': ... }) stand in
 // for the usual type of a file's extension; `delays` ({ '/tamvelo.js': 500 }) holds the answer
@@ -38,15 +50,12 @@ export async function serve(folder = siteFolder,
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     if (delays[path]) await new Promise((done) => setTimeout(done, delays[path]));
-    const file = join(folder, path.endsWith('/') ? 'tamvelo.html' : decodeURIComponent(path));
-    let body;
-    try {
-      if (!file.startsWith(folder)) throw new Error('outside the site');
-      body = readFileSync(file);
-    } catch {
+    const found = siteFile(folder, path);
+    if (!found) {
       response.writeHead(404).end();
       return;
     }
+    const { file, body } = found;
     response.writeHead(200, {
       'Content-Type': types[extname(file)] ?? contentTypes[extname(file)] ??
         'application/octet-stream',
