@@ -8,8 +8,6 @@
 
 namespace {
 
-void Quoted(std::string_view text) { tamvelo::testing::WriteJsonString(std::cout, text); }
-
 std::string_view ClassName(tamvelo::layout::ControlClass cls) {
   switch (cls) {
     using enum tamvelo::layout::ControlClass;
@@ -30,32 +28,24 @@ std::string_view ClassName(tamvelo::layout::ControlClass cls) {
 }  // namespace
 
 int main() {
-  using tamvelo::designed::Controls;
-  std::cout << "{\"controls\":[";
-  const char* separator = "";
-  for (const tamvelo::layout::Control& c : Controls()) {
-    std::cout << separator << "{\"name\":";
-    Quoted(c.name);
-    std::cout << ",\"class\":";
-    Quoted(ClassName(c.cls));
-    std::cout << ",\"parent\":";
-    Quoted(c.parent);
-    std::cout << ",\"left\":" << c.left << ",\"top\":" << c.top << ",\"width\":" << c.width
-              << ",\"height\":" << c.height << ",\"text\":";
-    Quoted(c.text);
-    std::cout << ",\"accessibleName\":";
-    Quoted(c.accessibleName);
-    std::cout << '}';
-    separator = ",";
+  using namespace tamvelo::testing;
+  {
+    JsonObject layout(std::cout);
+    layout.Array("controls", tamvelo::designed::Controls(),
+                 [](std::ostream& out, const tamvelo::layout::Control& c) {
+                   JsonObject(out)
+                       .Text("name", c.name)
+                       .Text("class", ClassName(c.cls))
+                       .Text("parent", c.parent)
+                       .Number("left", c.left)
+                       .Number("top", c.top)
+                       .Number("width", c.width)
+                       .Number("height", c.height)
+                       .Text("text", c.text)
+                       .Text("accessibleName", c.accessibleName);
+                 });
+    layout.Array("tabChain", tamvelo::designed::kTabChain, WriteJsonString);
+    layout.Text("firstFocus", tamvelo::designed::kFirstFocus);
   }
-  std::cout << "],\"tabChain\":[";
-  separator = "";
-  for (const std::string_view name : tamvelo::designed::kTabChain) {
-    std::cout << separator;
-    Quoted(name);
-    separator = ",";
-  }
-  std::cout << "],\"firstFocus\":";
-  Quoted(tamvelo::designed::kFirstFocus);
-  std::cout << "}\n";
+  std::cout << '\n';
 }
