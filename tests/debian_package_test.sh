@@ -12,36 +12,21 @@ icon_lookup=$2
 
 . "$source_dir/scripts/lib/xvfb.sh"
 . "$source_dir/scripts/lib/other-file-system.sh"
+. "$source_dir/tests/package_builds.sh"
 out=$(mktemp -d "$PWD/debian-package.XXXXXX")
 second=
 trap 'xvfb_stop; rm -rf "$out" ${second:+"$second"}' EXIT
 second=$(other_file_system_dir "$out")
 
-fail() {
-  printf '%s\n' "$@"
-  exit 1
-}
-
-for build in "$out/first" "$second/second"; do
-  (cd "$source_dir" && cmake --preset release -B "$build" >/dev/null)
-  cmake --build "$build" >/dev/null
-  (cd "$build" && cpack -G DEB -B "$build-package" >/dev/null)
-  # File times in the second build are later, as they are in any build made later.
-  [ "$build" != "$out/first" ] || sleep 2
-done
+package_twice_alike "$source_dir" "$out/first" "$second/second" "the same sources"
 deb=$(ls "$out"/first-package/*.deb)
-first_sum=$(sha256sum <"$deb" | cut -d ' ' -f 1)
-second_sum=$(sha256sum <"$(ls "$second"/second-package/*.deb)" | cut -d ' ' -f 1)
-[ "$first_sum" = "$second_sum" ] ||
-  fail "two builds of the same sources give different packages: $first_sum and $second_sum"
 
 # Every time stamp in the package is the last commit's, or that of SOURCE_DATE_EPOCH if set.
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
 stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
-dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{ print $4, $5 }' |
-  sort -u >"$out/times"
-[ "$(cat "$out/times")" = "$stamp" ] ||
-  fail "the package's files are not all dated $stamp, the last commit:" "$(cat "$out/times")"
+[ "$(package_file_times "$deb")" = "$stamp" ] ||
+  fail "the package's files are not all dated $stamp, the last commit:" \
+    "$(package_file_times "$deb")"
 
 # lintian complains on stderr about running as root, which CI does.
 tags=$(lintian --pedantic --display-info "$deb" 2>/dev/null) || fail "lintian failed:" "$tags"
