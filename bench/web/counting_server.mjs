@@ -25,9 +25,8 @@ export async function serveCounting(folder) {
     if (request.headers['service-worker'] == 'script') workerScripts.add(path);
     const referrer = request.headers.referer;
     const byWorker = referrer != undefined && workerScripts.has(new URL(referrer).pathname);
-    const count = (status, body) => requests.push({
-      path, status, byWorker, bytes: body?.length ?? 0, gzipBytes: body ? gzipSize(body) : 0,
-    });
+    // The body is measured when the requests are taken, so that no answer waits for gzip.
+    const count = (status, body) => requests.push({ path, status, byWorker, body });
     const found = siteFile(folder, path);
     if (!found) {
       count(404);
@@ -60,7 +59,8 @@ export async function serveCounting(folder) {
       while (performance.now() - state.lastRequestAt < quietMs) {
         await new Promise((done) => setTimeout(done, 50));
       }
-      const taken = requests;
+      const taken = requests.map(({ body, ...request }) =>
+        ({ ...request, bytes: body?.length ?? 0, gzipBytes: body ? gzipSize(body) : 0 }));
       requests = [];
       return taken;
     },

@@ -41,12 +41,11 @@ export function siteFile(folder, path) {
 }
 
 // Serves `folder` on 127.0.0.1 on a free port; "/" is tamvelo.html, as a web server gives a
-// folder's index. `headers` go with every answer, and `contentTypes` ({ '.wasm': ... }) stand in
-// for the usual type of a file's extension; `delays` ({ '/tamvelo.js': 500 }) holds the answer
-// for a path that many milliseconds, as a slow network does. `close()` ends every open connection
+// folder's index. `headers` go with every answer; `delays` ({ '/tamvelo.js': 500 }) holds the
+// answer for a path that many milliseconds, as a slow network does. `close()` ends every open connection
 // too, so the server is really gone.
 export async function serve(folder = siteFolder,
-  { headers = {}, contentTypes: types = {}, delays = {} } = {}) {
+  { headers = {}, delays = {} } = {}) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     if (delays[path]) await new Promise((done) => setTimeout(done, delays[path]));
@@ -57,8 +56,7 @@ export async function serve(folder = siteFolder,
     }
     const { file, body } = found;
     response.writeHead(200, {
-      'Content-Type': types[extname(file)] ?? contentTypes[extname(file)] ??
-        'application/octet-stream',
+      'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream',
       'Cache-Control': 'no-cache',
       ...headers,
     });
@@ -191,7 +189,7 @@ if (process.env.NODE_TEST_CONTEXT) {
 }
 
 // A new page at `url`, once the module has started the form, which the page's HTML holds inert
-// until then: `expectedErrors` as watchPageErrors(),
+// until then, and its first control has the focus: `expectedErrors` as watchPageErrors(),
 // `beforeLoad(page)` for what must listen from the start.
 export async function openForm(browser, url, contextOptions = {},
   { expectedErrors = [], beforeLoad } = {}) {
@@ -201,6 +199,13 @@ export async function openForm(browser, url, contextOptions = {},
   await beforeLoad?.(page);
   await page.goto(url);
   await page.locator('main:not([inert])').waitFor();
+  // The focus comes with the page's next frame; `:focus` would not tell, as it matches nothing in
+  // a window that is not the active one.
+  for (const deadline = Date.now() + 5000; await page.evaluate(() =>
+    document.activeElement == document.body);) {
+    if (Date.now() > deadline) throw new Error(`${url}: no control took the focus`);
+    await new Promise((done) => setTimeout(done, 10));
+  }
   return { page, context, errors };
 }
 

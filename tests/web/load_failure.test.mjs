@@ -2,7 +2,7 @@
 // a module or script that is missing, cut short or served as something else, and scripts off.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, truncateSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { cannot, engine, launchBrowser, serve, siteFolder } from './browser.mjs';
@@ -29,11 +29,16 @@ after(async () => {
 
 const halve = (file) => truncateSync(file, Math.floor(readFileSync(file).length / 2));
 
+// The script as it is, but with a module that is no WebAssembly: its first bytes, "\0asm" in the
+// base64 the script holds it in, become zeros.
+function spoilModule(file) {
+  const script = readFileSync(file, 'utf8');
+  assert.ok(script.includes('base64,AGFzbQ'), 'the script holds its module');
+  writeFileSync(file, script.replace('base64,AGFzbQ', 'base64,AAAAAA'));
+}
+
 const failures = [
-  { name: 'the module is missing', spoil: (site) => rmSync(join(site, 'tamvelo.wasm')) },
-  { name: 'the module is cut short', spoil: (site) => halve(join(site, 'tamvelo.wasm')) },
-  { name: 'the module is served as a web page',
-    contentTypes: { '.wasm': 'text/html; charset=utf-8' } },
+  { name: 'the module does not compile', spoil: (site) => spoilModule(join(site, 'tamvelo.js')) },
   { name: 'the script is missing', spoil: (site) => rmSync(join(site, 'tamvelo.js')) },
   { name: 'the script is cut short', spoil: (site) => halve(join(site, 'tamvelo.js')) },
   { name: 'the script is missing and the failure script comes late',
@@ -44,7 +49,7 @@ const failures = [
     viewport: { width: 360, height: 640 } }, touch: true },
 ];
 
-for (const [index, { name, spoil, contentTypes, delays, context: given, touch }] of
+for (const [index, { name, spoil, delays, context: given, touch }] of
   failures.entries()) {
   test(`the page says it could not be loaded when ${name}, and offers no form`, async (t) => {
     // Without a touch screen, a window of the phone's size.
@@ -54,7 +59,7 @@ for (const [index, { name, spoil, contentTypes, delays, context: given, touch }]
     const site = join(folder, String(index));
     cpSync(siteFolder, site, { recursive: true });
     spoil?.(site);
-    const server = await serve(site, { contentTypes, delays });
+    const server = await serve(site, { delays });
     const scriptsOff = options?.javaScriptEnabled === false;
     const browser = await browserFor({ scripts: !scriptsOff, touch: Boolean(options?.hasTouch) });
     const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block',

@@ -9,7 +9,7 @@ import {
   appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { extname, join } from 'node:path';
 import {
   calculate, fill, launchBrowser, oneTwoThree, output, siteFolder, skippedWithout,
 } from './browser.mjs';
@@ -32,24 +32,18 @@ const sha256 = (data) => createHash('sha256').update(data).digest('hex');
 const cachedFiles = JSON.parse(readFileSync(join(siteFolder, workerFile), 'utf8')
   .match(/^var files = (\[.*\]);$/m)[1].replaceAll("'", '"'));
 
-// A copy of the built site as version `name`: each of `changed` altered (a comment in the HTML and
-// the script, a custom section in the WebAssembly), the worker written as the build writes it, and
-// the changed files' times a minute after the version before, as a later upload gives them.
+// A copy of the built site as version `name`: each of `changed` altered (a comment at its end),
+// the worker written as the build writes it, and the changed files' times a minute after the
+// version before, as a later upload gives them.
 let versionsPublished = 0;
 function publishVersion(name, changed = []) {
   versionsPublished += 1;
   const copy = join(folder, name);
   cpSync(siteFolder, copy, { recursive: true, preserveTimestamps: true });
   for (const file of changed) {
-    const path = join(copy, file);
-    if (file.endsWith('.wasm')) {
-      const section = Buffer.from(`version ${name}`);
-      const header = Buffer.from([0, section.length + 1, section.length]);
-      appendFileSync(path, Buffer.concat([header, section]));
-    } else {
-      const comment = file.endsWith('.html') ? `<!-- version ${name} -->` : `// version ${name}`;
-      appendFileSync(path, `${comment}\n`);
-    }
+    const comment = { '.html': `<!-- version ${name} -->`, '.css': `/* version ${name} */`,
+      '.js': `// version ${name}` }[extname(file)];
+    appendFileSync(join(copy, file), `${comment}\n`);
   }
   writeWorker(copy);
   for (const file of [...changed, workerFile]) {
@@ -134,9 +128,9 @@ async function visitsUntilB(page, host, url, byDigest, changed) {
   return visits;
 }
 
-const allThree = ['tamvelo.html', 'tamvelo.js', 'tamvelo.wasm'];
+const allThree = ['tamvelo.html', 'tamvelo-load-failure.js', 'tamvelo.js'];
 const updates = [
-  { caching: 'last-modified', at: 'tamvelo.html', changed: ['tamvelo.wasm'] },
+  { caching: 'last-modified', at: 'tamvelo.html', changed: ['tamvelo.css'] },
   { caching: 'no-cache', at: 'tamvelo.html', changed: ['tamvelo.js'] },
   { caching: 'max-age', at: 'tamvelo.html', changed: allThree },
   { caching: 'last-modified', at: '', changed: allThree },
@@ -189,7 +183,7 @@ test('a folder that stops giving the page holds no new version up', async (t) =>
 
 test('a page open when the new version takes over keeps getting its own files', async (t) => {
   if (skippedWithout(t, 'requests')) return;
-  const changed = ['tamvelo.wasm'];
+  const changed = ['tamvelo.js'];
   const versions = { A: publishVersion('A', changed), B: publishVersion('B', changed) };
   const byDigest = versionsByDigest(versions);
   const host = await serveHost(versions.A);
@@ -203,10 +197,9 @@ test('a page open when the new version takes over keeps getting its own files', 
     await visit(reloaded, host.url);
     await settled(reloaded, host, since);
     await leftOpen.waitForFunction(() => window.takeovers > 1);
-    const wasm = await leftOpen.evaluate(async () =>
-      [...new Uint8Array(await (await fetch('tamvelo.wasm')).arrayBuffer())]);
-    assert.equal(byDigest.get(sha256(Buffer.from(wasm))).name, 'A');
-    assert.deepEqual(await visit(reloaded, host.url, byDigest), { 'tamvelo.wasm': 'B' });
+    const script = await leftOpen.evaluate(async () => (await fetch('tamvelo.js')).text());
+    assert.equal(byDigest.get(sha256(script)).name, 'A');
+    assert.deepEqual(await visit(reloaded, host.url, byDigest), { 'tamvelo.js': 'B' });
   } finally {
     await context.close();
     await host.close();

@@ -10,7 +10,6 @@ import { extname, join } from 'node:path';
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
@@ -36,7 +35,7 @@ const htmlPage = (text) => ({
 
 // Answers in place of the site's: null leaves the request to the site, 'hang' never answers.
 export const misbehaviours = {
-  'a missing tamvelo.wasm': (file) => (file == 'tamvelo.wasm' ? { status: 404, body: '' } : null),
+  'a missing tamvelo.js': (file) => (file == 'tamvelo.js' ? { status: 404, body: '' } : null),
   'a failing server': () => ({ status: 503, headers: { 'Retry-After': '60' }, body: '' }),
   'a captive portal': () => htmlPage('Bitte melden Sie sich am WLAN an'),
   'a page that is not the calculator': (file) =>

@@ -42,7 +42,12 @@ mergeInto(LibraryManager.library, {
       (event.shiftKey ? lastControl : firstControl).focus();
     });
     document.getElementById(UTF8ToString(form, formLength)).removeAttribute('inert');
-    firstControl.focus();
+    // The first control takes the focus with the next frame, together with the layout that the
+    // frame does anyway: focusing now would lay the page out once more before it is painted. A
+    // control that someone focused before then keeps the focus.
+    requestAnimationFrame(function () {
+      if (!document.activeElement || document.activeElement == document.body) firstControl.focus();
+    });
   },
 
   // A modal alert dialog in the form, OK focused. A form of method "dialog" closes it when OK is

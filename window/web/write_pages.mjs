@@ -1,7 +1,7 @@
 // Puts the page together from its template, the parts written from the layout description, its
 // style sheets and its scripts, in one of two deliveries:
-//   site DIR ...      DIR/tamvelo.html with its style sheet DIR/tamvelo.css, the scripts and the
-//                     module beside it;
+//   site DIR ...      DIR/tamvelo.html with its style sheet DIR/tamvelo.css and the scripts
+//                     beside it;
 //   one-file FILE ... one page holding all of it, its files as data: addresses and a
 //                     Content-Security-Policy that allows exactly its own inline parts.
 // The other arguments are name=value: template, title, form (files), style, script (files, in
@@ -28,9 +28,8 @@ let links = '';
 let scripts = '';
 if (kind == 'site') {
   writeFileSync(join(output, 'tamvelo.css'), style);
-  // The module and the font are fetched while the page is still being read.
-  links = '<link rel="stylesheet" href="tamvelo.css">\n' +
-    '<link rel="preload" href="tamvelo.wasm" as="fetch" type="application/wasm" crossorigin>\n';
+  // The font is fetched while the page is still being read.
+  links = '<link rel="stylesheet" href="tamvelo.css">\n';
   if (options.font) {
     links += `<link rel="preload" href="${basename(options.font)}" as="font" type="font/woff2" ` +
       'crossorigin>\n';
@@ -47,7 +46,7 @@ if (kind == 'site') {
   const inlineScripts = options.script.map(read);
   head = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
     `script-src ${inlineScripts.map(hash).join(' ')} 'wasm-unsafe-eval'; ` +
-    `style-src ${hash(inlineStyle)}; font-src data:; img-src data:; connect-src data:">`;
+    `style-src ${hash(inlineStyle)}; font-src data:; img-src data:">`;
   links = `<style>${inlineStyle}</style>\n` +
     `<link rel="icon" href="${dataAddress(options.icon, 'image/svg+xml')}">`;
   scripts = inlineScripts.map((script) => `<script>${script}</script>`).join('\n');
