@@ -79,8 +79,8 @@ function diskBytes(url, resources) {
   });
 }
 
-// The static reference of the page open at `url`, written into `folder` as static.html and
-// static-handler.html; the handler's size in bytes.
+// The static reference of the page open at `url`, written into `folder` as static.html,
+// static-handler.html and static-files.html with its own files; the handler's size in bytes.
 async function writeStaticReference(browser, url, folder) {
   const { page, context } = await openForm(browser, url);
   const reference = await staticReference(page, caption);
@@ -92,6 +92,7 @@ async function writeStaticReference(browser, url, folder) {
   await context.close();
   writeFileSync(join(folder, 'static.html'), reference.html);
   writeFileSync(join(folder, 'static-handler.html'), reference.withHandler);
+  for (const [name, text] of Object.entries(reference.files)) writeFileSync(join(folder, name), text);
   return reference.handlerBytes;
 }
 
@@ -154,6 +155,8 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     { name: 'one file static', url: pathToFileURL(join(diskFolder, 'static.html')).href },
     { name: 'one file static+handler',
       url: pathToFileURL(join(diskFolder, 'static-handler.html')).href, answers: true },
+    { name: 'site static, own files', url: `${server.url}static-files.html`, served: true,
+      answers: true },
   ];
   for (const side of sides) {
     Object.assign(side,
@@ -209,6 +212,9 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     console.log(`  ${name}: the static page looks the same: ${looks[name].differ} of ` +
       `${looks[name].of} pixels differ`);
   }
+  console.log(`  site: interactive ${ratio(sides[0].cold, sides[6].cold)}x cold the static page ` +
+    'with its style rules and handler in files of their own, as a site under a ' +
+    "Content-Security-Policy of 'self' has them");
   console.log(`  The handler of the static page is ${handlerBytes} bytes of inline script.`);
 
   console.log('Bytes (bodies as sent, and what gzip -9 makes of each; every request, by path):');
