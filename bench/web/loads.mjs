@@ -92,7 +92,9 @@ async function writeStaticReference(browser, url, folder) {
   await context.close();
   writeFileSync(join(folder, 'static.html'), reference.html);
   writeFileSync(join(folder, 'static-handler.html'), reference.withHandler);
-  for (const [name, text] of Object.entries(reference.files)) writeFileSync(join(folder, name), text);
+  for (const [name, text] of Object.entries(reference.files)) {
+    writeFileSync(join(folder, name), text);
+  }
   return reference.handlerBytes;
 }
 

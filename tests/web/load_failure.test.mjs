@@ -1,5 +1,5 @@
 // Where the page cannot start, a visitor reads why and what to do instead of a blank or dead form:
-// a module or script that is missing, cut short or served as something else, and scripts off.
+// a script that is missing or cut short, a module that does not compile, and scripts off.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
