@@ -41,13 +41,11 @@ export function siteFile(folder, path) {
 }
 
 // Serves `folder` on 127.0.0.1 on a free port; "/" is tamvelo.html, as a web server gives a
-// folder's index. `headers` go with every answer; `delays` ({ '/tamvelo.js': 500 }) holds the
-// answer for a path that many milliseconds, as a slow network does. `close()` ends every open
-// connection too, so the server is really gone.
-export async function serve(folder = siteFolder, { headers = {}, delays = {} } = {}) {
-  const server = createServer(async (request, response) => {
+// folder's index. `headers` go with every answer. `close()` ends every open connection too, so
+// the server is really gone.
+export async function serve(folder = siteFolder, { headers = {} } = {}) {
+  const server = createServer((request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
-    if (delays[path]) await new Promise((done) => setTimeout(done, delays[path]));
     const found = siteFile(folder, path);
     if (!found) {
       response.writeHead(404).end();

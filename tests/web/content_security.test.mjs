@@ -1,26 +1,27 @@
-// The site under the strict Content-Security-Policy that README asks a host to send, and the
-// one-file page under its own: both calculate and show the error box, and the browser blocks
-// nothing of theirs.
+// Both pages under their own Content-Security-Policy, the site also with the header that README
+// offers a host: they calculate and show the error box, and the browser blocks nothing of theirs.
+// A script that is not one of the page's own does not run.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
   calculate, cannot, engine, errorBox, fill, launchBrowser, oneFilePage, oneTwoThree, output, serve,
   siteFolder,
 } from './browser.mjs';
 
-const strictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; " +
-  "style-src 'self'; img-src 'self'; font-src 'self'; manifest-src 'self'; worker-src 'self'; " +
-  "connect-src 'self'";
-
-let browser, server;
+let browser, server, folder;
 before(async () => {
   browser = await launchBrowser();
-  server = await serve(siteFolder, { headers: { 'Content-Security-Policy': strictPolicy } });
+  server = await serve(siteFolder);
+  folder = mkdtempSync(join(tmpdir(), 'tamvelo-web-policy-'));
 });
 after(async () => {
   await browser?.close();
   await server?.close();
+  rmSync(folder, { recursive: true, force: true });
 });
 
 const pages = [
@@ -64,3 +65,32 @@ for (const { name, url } of pages) {
     }
   });
 }
+
+// As where a page is sent with a script someone put into it on the way.
+test('a script that is not one of the page\'s own does not run, in either page', async () => {
+  const site = join(folder, 'site');
+  cpSync(siteFolder, site, { recursive: true });
+  const injected = '<script>document.title = "eingeschleust"</script></body>';
+  for (const file of [join(site, 'tamvelo.html'), join(folder, 'tamvelo.html')]) {
+    const page = readFileSync(file == join(folder, 'tamvelo.html') ? oneFilePage : file, 'utf8');
+    writeFileSync(file, page.replace('</body>', injected));
+  }
+  const injectedSite = await serve(site);
+  try {
+    for (const url of [`${injectedSite.url}tamvelo.html`, pathToFileURL(join(folder, 'tamvelo.html')).href]) {
+      const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block' });
+      try {
+        const page = await context.newPage();
+        await page.goto(url);
+        await fill(page, oneTwoThree);
+        await calculate(page).click();
+        assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+        assert.equal(await page.title(), 'Tamvelo', url);
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    await injectedSite.close();
+  }
+});

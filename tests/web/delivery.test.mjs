@@ -169,8 +169,7 @@ test('after a first visit the page opens and calculates with the server stopped'
 test('the zip holds the site', () => {
   const [zipName] = readdirSync(buildFolder).filter((name) => /^tamvelo-[\d.]+-web\.zip$/.test(name));
   const zip = readFileSync(join(buildFolder, zipName));
-  for (const name of ['tamvelo.html', 'tamvelo.css', 'tamvelo.js', 'tamvelo-sw.js',
-    'tamvelo.webmanifest', 'tamvelo-192.png']) {
+  for (const name of ['tamvelo.html', 'tamvelo-sw.js', 'tamvelo.webmanifest', 'tamvelo-192.png']) {
     assert.ok(zip.includes(Buffer.from(name)), name);
   }
 });

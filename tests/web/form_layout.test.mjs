@@ -2,7 +2,7 @@
 // form centred and of fixed size, the focus on "Ausrechnen", the page German and titled.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { designed, launchBrowser, locateControl, openForm, serve, siteFolder } from './browser.mjs';
@@ -122,21 +122,26 @@ test('the form is set in Tahoma when the site ships it, 11 pixels high', async (
 
 test('a caption set wider than its box runs out on its left, never under the next control', async () => {
   // As where the browser sets Tahoma in whole-pixel advances, which makes "Gleichung 1:" 66 px.
-  const wider = await page.addStyleTag({ content: 'main label { letter-spacing: 1px }' });
+  // A rule added through the style sheet's object model, which the page's policy allows, unlike
+  // a new style element.
+  const wider = await page.evaluate(() => document.styleSheets[0]
+    .insertRule('main label { letter-spacing: 1px }', document.styleSheets[0].cssRules.length));
   const overruns = await page.locator('main label').evaluateAll((labels) => labels.map((label) => {
     const text = document.createRange();
     text.selectNodeContents(label);
     return { caption: label.textContent, right: text.getBoundingClientRect().right,
       boxRight: label.getBoundingClientRect().right };
   }).filter(({ right, boxRight }) => right > boxRight + 0.5));
-  await wider.evaluate((style) => style.remove());
+  await page.evaluate((index) => document.styleSheets[0].deleteRule(index), wider);
   assert.deepEqual(overruns, []);
 });
 
-test('the page\'s HTML and style sheet alone show every control at its place, before any script', async () => {
-  // The site without its scripts, as a browser shows the page while they are still on their way.
+test('the page\'s HTML and style alone show every control at its place, before any script', async () => {
+  // The site's page without its scripts, as a browser shows it before it has run them.
   const scriptless = mkdtempSync(join(tmpdir(), 'tamvelo-scriptless-'));
-  cpSync(siteFolder, scriptless, { recursive: true, filter: (file) => !file.endsWith('.js') });
+  cpSync(siteFolder, scriptless, { recursive: true });
+  const html = readFileSync(join(scriptless, 'tamvelo.html'), 'utf8');
+  writeFileSync(join(scriptless, 'tamvelo.html'), html.replace(/<script>[^]*?<\/script>/g, ''));
   const bareServer = await serve(scriptless);
   const context = await browser.newContext({ serviceWorkers: 'block' });
   try {

@@ -1,7 +1,9 @@
 // Where the page cannot start, a visitor reads why and what to do instead of a blank or dead form:
-// a script that is missing or cut short, a module that does not compile, and scripts off.
+// a page cut short in its script, a module that does not compile, a host's policy that refuses
+// the module's script, and scripts off.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -27,29 +29,45 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-const halve = (file) => truncateSync(file, Math.floor(readFileSync(file).length / 2));
+const sha256 = (text) => createHash('sha256').update(text).digest('base64');
 
-// The script as it is, but with a module that is no WebAssembly: its first bytes, "\0asm" in the
-// base64 the script holds it in, become zeros.
-function spoilModule(file) {
-  const script = readFileSync(file, 'utf8');
-  assert.ok(script.includes('base64,AGFzbQ'), 'the script holds its module');
-  writeFileSync(file, script.replace('base64,AGFzbQ', 'base64,AAAAAA'));
+// The page with `from` in one of its scripts made `to`, and that script's hash in the page's
+// policy made the new text's, as a build would write them.
+function rewriteScript(file, from, to) {
+  const page = readFileSync(file, 'utf8');
+  const script = [...page.matchAll(/<script>([^]*?)<\/script>/g)].map((found) => found[1])
+    .find((text) => text.includes(from));
+  assert.ok(script, `a script holds ${from}`);
+  const rewritten = script.replace(from, to);
+  writeFileSync(file, page.replace(sha256(script), sha256(rewritten)).replace(script, rewritten));
+}
+
+// The page up to the middle of its module's script, as a host gives it when it stops sending.
+function cutInModuleScript(file) {
+  const page = readFileSync(file);
+  truncateSync(file, page.indexOf('AGFzbQ') + Math.floor(page.length / 4));
+}
+
+// The page under a host's policy that lets the failure script run and no other script.
+function failureScriptOnly(site) {
+  const page = readFileSync(join(site, 'tamvelo.html'), 'utf8');
+  const failureScript = page.match(/<script>([^]*?)<\/script>/)[1];
+  return { 'Content-Security-Policy': `script-src 'sha256-${sha256(failureScript)}'` };
 }
 
 const failures = [
-  { name: 'the module does not compile', spoil: (site) => spoilModule(join(site, 'tamvelo.js')) },
-  { name: 'the script is missing', spoil: (site) => rmSync(join(site, 'tamvelo.js')) },
-  { name: 'the script is cut short', spoil: (site) => halve(join(site, 'tamvelo.js')) },
-  { name: 'the script is missing and the failure script comes late',
-    spoil: (site) => rmSync(join(site, 'tamvelo.js')),
-    delays: { '/tamvelo-load-failure.js': 500 } },
+  // Its first bytes, "\0asm" in the base64 the script holds it in, become zeros.
+  { name: 'the module does not compile',
+    spoil: (site) => rewriteScript(join(site, 'tamvelo.html'), '"AGFzbQ', '"AAAAAA') },
+  { name: 'the page is cut short in its module\'s script',
+    spoil: (site) => cutInModuleScript(join(site, 'tamvelo.html')) },
+  { name: 'the host\'s policy refuses the module\'s script', headers: failureScriptOnly },
   { name: 'scripts are off', context: { javaScriptEnabled: false } },
   { name: 'scripts are off on a phone', context: { javaScriptEnabled: false,
     viewport: { width: 360, height: 640 } }, touch: true },
 ];
 
-for (const [index, { name, spoil, delays, context: given, touch }] of
+for (const [index, { name, spoil, headers, context: given, touch }] of
   failures.entries()) {
   test(`the page says it could not be loaded when ${name}, and offers no form`, async (t) => {
     // Without a touch screen, a window of the phone's size.
@@ -59,7 +77,7 @@ for (const [index, { name, spoil, delays, context: given, touch }] of
     const site = join(folder, String(index));
     cpSync(siteFolder, site, { recursive: true });
     spoil?.(site);
-    const server = await serve(site, { delays });
+    const server = await serve(site, { headers: headers?.(site) });
     const scriptsOff = options?.javaScriptEnabled === false;
     const browser = await browserFor({ scripts: !scriptsOff, touch: Boolean(options?.hasTouch) });
     const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block',

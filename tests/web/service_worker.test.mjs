@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import {
-  appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync,
+  appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join } from 'node:path';
@@ -32,18 +32,23 @@ const sha256 = (data) => createHash('sha256').update(data).digest('hex');
 const cachedFiles = JSON.parse(readFileSync(join(siteFolder, workerFile), 'utf8')
   .match(/^var files = (\[.*\]);$/m)[1].replaceAll("'", '"'));
 
-// A copy of the built site as version `name`: each of `changed` altered (a comment at its end),
-// the worker written as the build writes it, and the changed files' times a minute after the
-// version before, as a later upload gives them.
+// A copy of the built site as version `name`: each of `changed` altered (a comment at its end, for
+// the font a private block), the worker written as the build writes it, and the changed files'
+// times a minute after the version before, as a later upload gives them.
 let versionsPublished = 0;
 function publishVersion(name, changed = []) {
   versionsPublished += 1;
   const copy = join(folder, name);
   cpSync(siteFolder, copy, { recursive: true, preserveTimestamps: true });
   for (const file of changed) {
-    const comment = { '.html': `<!-- version ${name} -->`, '.css': `/* version ${name} */`,
-      '.js': `// version ${name}` }[extname(file)];
-    appendFileSync(join(copy, file), `${comment}\n`);
+    const path = join(copy, file);
+    if (extname(file) == '.woff2') {
+      writeFileSync(path, withPrivateBlock(readFileSync(path), `version ${name}`));
+    } else {
+      const comment = { '.html': `<!-- version ${name} -->`, '.svg': `<!-- version ${name} -->`,
+        '.js': `// version ${name}` }[extname(file)];
+      appendFileSync(path, `${comment}\n`);
+    }
   }
   writeWorker(copy);
   for (const file of [...changed, workerFile]) {
@@ -51,6 +56,19 @@ function publishVersion(name, changed = []) {
     utimesSync(join(copy, file), later, later);
   }
   return copy;
+}
+
+// A WOFF2 font with `text` as its private data block, which browsers accept and leave alone: the
+// block starts at a multiple of four after the font, and the header gives its place and size and
+// the file's new length.
+function withPrivateBlock(font, text) {
+  const block = Buffer.from(text);
+  const start = Math.ceil(font.length / 4) * 4;
+  const changed = Buffer.concat([font, Buffer.alloc(start - font.length), block]);
+  changed.writeUInt32BE(changed.length, 8);
+  changed.writeUInt32BE(start, 40);
+  changed.writeUInt32BE(block.length, 44);
+  return changed;
 }
 
 // Each version's own files by their SHA-256, for telling which version a load used.
@@ -76,7 +94,7 @@ async function newVisitor() {
 }
 
 // Opens `url` in `page` until the form is there, and gives which version each of the files the
-// page got belongs to, by the bytes the browser received: { 'tamvelo.js': 'B', ... }.
+// page got belongs to, by the bytes the browser received: { 'tamvelo.html': 'B', ... }.
 async function visit(page, url, byDigest = new Map()) {
   const bodies = [];
   const onResponse = (response) => bodies.push(response.body().catch(() => null));
@@ -128,12 +146,14 @@ async function visitsUntilB(page, host, url, byDigest, changed) {
   return visits;
 }
 
-const allThree = ['tamvelo.html', 'tamvelo-load-failure.js', 'tamvelo.js'];
+// What a visit loads of the site: the page, with its style and scripts, and its font.
+const font = cachedFiles.find((file) => extname(file) == '.woff2');
+const pageFiles = ['tamvelo.html', ...(font ? [font] : [])];
 const updates = [
-  { caching: 'last-modified', at: 'tamvelo.html', changed: ['tamvelo.css'] },
-  { caching: 'no-cache', at: 'tamvelo.html', changed: ['tamvelo.js'] },
-  { caching: 'max-age', at: 'tamvelo.html', changed: allThree },
-  { caching: 'last-modified', at: '', changed: allThree },
+  { caching: 'last-modified', at: 'tamvelo.html', changed: [pageFiles.at(-1)] },
+  { caching: 'no-cache', at: 'tamvelo.html', changed: ['tamvelo.html'] },
+  { caching: 'max-age', at: 'tamvelo.html', changed: pageFiles },
+  { caching: 'last-modified', at: '', changed: pageFiles },
 ];
 
 for (const { caching, at, changed } of updates) {
@@ -153,7 +173,9 @@ for (const { caching, at, changed } of updates) {
       t.diagnostic(`reloads until B: ${visits.length}`);
       assert.ok(visits.length <= 2, JSON.stringify(visits));
       await host.close();
-      assert.deepEqual(await visit(page, url, byDigest), visits.at(-1));
+      // Offline, of the changed files that the browser fetches again rather than keeps in its
+      // memory for the tab.
+      assert.deepEqual(new Set(Object.values(await visit(page, url, byDigest))), new Set(['B']));
       await calculates(page);
     } finally {
       await context.close();
@@ -164,7 +186,7 @@ for (const { caching, at, changed } of updates) {
 
 test('a folder that stops giving the page holds no new version up', async (t) => {
   if (skippedWithout(t, 'requests')) return;
-  const versions = { A: publishVersion('A', allThree), B: publishVersion('B', allThree) };
+  const versions = { A: publishVersion('A', pageFiles), B: publishVersion('B', pageFiles) };
   const byDigest = versionsByDigest(versions);
   const host = await serveHost(versions.A);
   const context = await newVisitor();
@@ -173,7 +195,7 @@ test('a folder that stops giving the page holds no new version up', async (t) =>
     await firstVisit(page, host.url);
     host.folderGivesPage = false;
     host.folder = versions.B;
-    const visits = await visitsUntilB(page, host, `${host.url}tamvelo.html`, byDigest, allThree);
+    const visits = await visitsUntilB(page, host, `${host.url}tamvelo.html`, byDigest, pageFiles);
     assert.ok(visits.length <= 2, JSON.stringify(visits));
   } finally {
     await context.close();
@@ -183,7 +205,7 @@ test('a folder that stops giving the page holds no new version up', async (t) =>
 
 test('a page open when the new version takes over keeps getting its own files', async (t) => {
   if (skippedWithout(t, 'requests')) return;
-  const changed = ['tamvelo.js'];
+  const changed = [...pageFiles, 'tamvelo.svg'];
   const versions = { A: publishVersion('A', changed), B: publishVersion('B', changed) };
   const byDigest = versionsByDigest(versions);
   const host = await serveHost(versions.A);
@@ -197,9 +219,11 @@ test('a page open when the new version takes over keeps getting its own files', 
     await visit(reloaded, host.url);
     await settled(reloaded, host, since);
     await leftOpen.waitForFunction(() => window.takeovers > 1);
-    const script = await leftOpen.evaluate(async () => (await fetch('tamvelo.js')).text());
-    assert.equal(byDigest.get(sha256(script)).name, 'A');
-    assert.deepEqual(await visit(reloaded, host.url, byDigest), { 'tamvelo.js': 'B' });
+    const icon = await leftOpen.evaluate(async () => (await fetch('tamvelo.svg')).text());
+    assert.equal(byDigest.get(sha256(icon)).name, 'A');
+    const used = await visit(reloaded, host.url, byDigest);
+    assert.equal(used['tamvelo.html'], 'B');
+    assert.deepEqual(new Set(Object.values(used)), new Set(['B']));
   } finally {
     await context.close();
     await host.close();
@@ -288,8 +312,8 @@ test('query strings, a folder listing and other servers add nothing to the cache
     assert.equal(await page.title(), 'Verzeichnis /');
     const since = elsewhere.log.length;
     const otherOrigin = elsewhere.url.replace('127.0.0.1', 'localhost');
-    await page.evaluate((url) => fetch(url, { mode: 'no-cors' }), `${otherOrigin}tamvelo.js`);
-    assert.equal((await elsewhere.answered('tamvelo.js', since)).status, 200);
+    await page.evaluate((url) => fetch(url, { mode: 'no-cors' }), `${otherOrigin}tamvelo.svg`);
+    assert.equal((await elsewhere.answered('tamvelo.svg', since)).status, 200);
     assert.deepEqual(await cachedEntries(page), entries);
   } finally {
     await context.close();

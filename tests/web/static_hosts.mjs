@@ -35,7 +35,7 @@ const htmlPage = (text) => ({
 
 // Answers in place of the site's: null leaves the request to the site, 'hang' never answers.
 export const misbehaviours = {
-  'a missing tamvelo.js': (file) => (file == 'tamvelo.js' ? { status: 404, body: '' } : null),
+  'a missing tahoma.woff2': (file) => (file == 'tahoma.woff2' ? { status: 404, body: '' } : null),
   'a failing server': () => ({ status: 503, headers: { 'Retry-After': '60' }, body: '' }),
   'a captive portal': () => htmlPage('Bitte melden Sie sich am WLAN an'),
   'a page that is not the calculator': (file) =>

@@ -408,17 +408,6 @@ class Page extends Locator {
 
   title() { return this.session.getTitle(); }
 
-  // A style sheet added to the page as a <style> element, given as a handle to that element.
-  async addStyleTag({ content }) {
-    const style = await this.script(`const style = document.createElement('style');
-      style.textContent = arguments[0];
-      document.head.append(style);
-      return style;`, content);
-    return {
-      evaluate: (fn, arg) => this.script(`return (${fn})(arguments[0], arguments[1]);`, style, arg),
-    };
-  }
-
   evaluate(fn, arg) {
     return this.script(typeof fn == 'string' ? `return ${fn};` : `return (${fn})(arguments[0]);`, arg);
   }

@@ -1,7 +1,7 @@
-// Shows the page's message in place of the form when its script or module cannot be loaded or
-// started: a script that is missing or cut short, a module that does not compile, a browser too
-// old for either. Until the module starts the form, it stays inert. Written for any browser that
-// runs scripts at all.
+// Shows the page's message in place of the form when its script or module cannot be started: a
+// page cut short in its script, a module that does not compile, a browser too old for either.
+// Until the module starts the form, it stays inert. Written for any browser that runs scripts at
+// all.
 (function () {
   var form = document.querySelector('main');
   // The message where scripts are off, which then takes its place as an alert.
@@ -20,5 +20,8 @@
     if (event.target == window || event.target.localName == 'script') showFailure();
   }, true);
   addEventListener('unhandledrejection', showFailure);
+  // The page's scripts have all run once it has loaded: a form still inert then did not start,
+  // whatever stopped it, such as a script cut short, which the page's policy refuses to run.
+  addEventListener('load', showFailure);
   if (typeof WebAssembly != 'object') showFailure();
 })();

@@ -1,14 +1,15 @@
 // Puts the page together from its template, the parts written from the layout description, its
-// style sheets and its scripts, in one of two deliveries:
-//   site DIR ...      DIR/tamvelo.html with its style sheet DIR/tamvelo.css and the scripts
-//                     beside it;
-//   one-file FILE ... one page holding all of it, its files as data: addresses and a
-//                     Content-Security-Policy that allows exactly its own inline parts.
+// style sheets, its scripts and its module, in one of two deliveries. Both hold their style and
+// scripts inline, under a Content-Security-Policy that allows exactly those by their hashes, so
+// that the browser needs nothing more than the page to show the form and answer a click:
+//   site FILE ...     the page for a web server, its font, icon and manifest files beside it;
+//   one-file FILE ... one page holding all of it, its files as data: addresses.
 // The other arguments are name=value: template, title, form (files), style, script (files, in
-// order, repeatable), font (the font's file, if any), icon (the site's icon).
+// order, repeatable), module (the WebAssembly module, written as base64 into the script that marks
+// its place), font (the font's file, if any), icon (the site's icon).
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import { basename } from 'node:path';
 
 const [kind, output, ...pairs] = process.argv.slice(2);
 const options = { style: [], script: [] };
@@ -18,43 +19,56 @@ for (const pair of pairs) {
   else options[name] = value;
 }
 const read = (file) => readFileSync(file, 'utf8');
-const style = options.style.map(read).join('');
 const dataAddress = (file, type) =>
   `data:${type};base64,${readFileSync(file).toString('base64')}`;
 const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
 
-let head = '';
+const moduleMark = '@TAMVELO_MODULE_BASE64@';
+const moduleBase64 = readFileSync(options.module).toString('base64');
+const scripts = options.script.map(read).map((script) => script.replace(moduleMark, moduleBase64));
+if (!scripts.some((script) => script.includes(moduleBase64))) {
+  throw new Error(`no script marks the module's place with ${moduleMark}`);
+}
+// A text inline in HTML ends at the first end tag of its element, whatever the text means.
+for (const [tag, texts] of [['script', scripts], ['style', options.style.map(read)]]) {
+  if (texts.some((text) => new RegExp(`</${tag}|<!--`, 'i').test(text))) {
+    throw new Error(`a ${tag} holds text that would end it early in the page`);
+  }
+}
+const fontFile = options.font && basename(options.font);
+let style = options.style.map(read).join('');
+
+let sources;
 let links = '';
-let scripts = '';
 if (kind == 'site') {
-  writeFileSync(join(output, 'tamvelo.css'), style);
+  sources = "default-src 'self'; worker-src 'self'";
   // The font is fetched while the page is still being read.
-  links = '<link rel="stylesheet" href="tamvelo.css">\n';
-  if (options.font) {
-    links += `<link rel="preload" href="${basename(options.font)}" as="font" type="font/woff2" ` +
-      'crossorigin>\n';
+  if (fontFile) {
+    links = `<link rel="preload" href="${fontFile}" as="font" type="font/woff2" crossorigin>\n`;
   }
   links += `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
     '<link rel="manifest" href="tamvelo.webmanifest">\n';
-  // Run in order where the form ends, not deferred: Firefox fires a deferred script's load error
-  // before the deferred scripts ahead of it have run, and so before the failure script listens.
-  scripts = options.script.map((script) => `<script src="${basename(script)}"></script>`).join('\n');
 } else {
-  const inlineStyle = options.font
-    ? style.replaceAll(`url("${basename(options.font)}")`, `url("${dataAddress(options.font, 'font/woff2')}")`)
-    : style;
-  const inlineScripts = options.script.map(read);
-  head = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
-    `script-src ${inlineScripts.map(hash).join(' ')} 'wasm-unsafe-eval'; ` +
-    `style-src ${hash(inlineStyle)}; font-src data:; img-src data:">`;
-  links = `<style>${inlineStyle}</style>\n` +
-    `<link rel="icon" href="${dataAddress(options.icon, 'image/svg+xml')}">`;
-  scripts = inlineScripts.map((script) => `<script>${script}</script>`).join('\n');
+  sources = "default-src 'none'; font-src data:; img-src data:";
+  if (fontFile) {
+    style = style.replaceAll(`url("${fontFile}")`,
+      `url("${dataAddress(options.font, 'font/woff2')}")`);
+  }
+  links = `<link rel="icon" href="${dataAddress(options.icon, 'image/svg+xml')}">\n`;
 }
+const head = '<meta http-equiv="Content-Security-Policy" content="' +
+  `${sources}; script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'; ` +
+  `style-src ${hash(style)}">`;
 
-// Each placeholder stands on a line of its own, which goes where it has nothing to hold.
-const parts = { HEAD: head, TITLE: read(options.title), LINKS: links, FORM: read(options.form),
-  SCRIPTS: scripts };
+// Each placeholder stands on a line of its own, which goes where it has nothing to hold. The
+// scripts run in order where the form ends.
+const parts = {
+  HEAD: head,
+  TITLE: read(options.title),
+  LINKS: `<style>${style}</style>\n${links}`,
+  FORM: read(options.form),
+  SCRIPTS: scripts.map((script) => `<script>${script}</script>`).join('\n'),
+};
 const page = read(options.template).replace(/^@(\w+)@\n/gm, (line, name) =>
   (parts[name].trim() ? `${parts[name].trimEnd()}\n` : ''));
-writeFileSync(kind == 'site' ? join(output, 'tamvelo.html') : output, page);
+writeFileSync(output, page);

@@ -20,7 +20,9 @@ std::size_t FirstLineLength(const char16_t* piece, std::size_t length) {
 
 }  // namespace
 
-int main() {
+// Called by the page's script once the module is up. Not a main: the runtime ends a main that
+// returns by throwing, which costs the page's first answer milliseconds.
+extern "C" void tamvelo_start_page() {
   tamvelo_listen_for_pastes(pastePiece.data(), pastePiece.size(), &FirstLineLength);
   // The page owns the form for as long as it is open; its buttons call back into it.
   new tamvelo::WebForm();
