@@ -42,8 +42,10 @@ const withTimeout = (promise, what) => Promise.race([promise, new Promise((_, fa
     loadTimeoutMs).unref())]);
 
 // Opens `url` in a new tab of `context`: first contentful paint (by its name), the time until a
-// click gives the listing where the page `answers`, and the files the page loaded.
-async function open(context, url, answers) {
+// click gives the listing where the page `answers`, and the files the page loaded. With
+// `installs`, the tab stays open until the page's service worker is active, as it is for a person
+// who comes back.
+async function open(context, url, answers, installs = false) {
   const page = await context.newPage();
   try {
     await page.goto(url, { waitUntil: answers ? 'commit' : 'load' });
@@ -64,6 +66,7 @@ async function open(context, url, answers) {
     }));
     const resources = await page.evaluate(() =>
       performance.getEntriesByType('resource').map((e) => e.name));
+    if (installs) await page.evaluate(() => navigator.serviceWorker.ready);
     return { contentfulPaint, interactive, resources };
   } finally {
     await page.close();
@@ -80,7 +83,7 @@ function diskBytes(url, resources) {
 }
 
 // The static reference of the page open at `url`, written into `folder` as static.html,
-// static-handler.html and static-files.html with its own files; the handler's size in bytes.
+// and static-handler.html; the handler's size in bytes.
 async function writeStaticReference(browser, url, folder) {
   const { page, context } = await openForm(browser, url);
   const reference = await staticReference(page, caption);
@@ -92,9 +95,6 @@ async function writeStaticReference(browser, url, folder) {
   await context.close();
   writeFileSync(join(folder, 'static.html'), reference.html);
   writeFileSync(join(folder, 'static-handler.html'), reference.withHandler);
-  for (const [name, text] of Object.entries(reference.files)) {
-    writeFileSync(join(folder, name), text);
-  }
   return reference.handlerBytes;
 }
 
@@ -157,8 +157,6 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     { name: 'one file static', url: pathToFileURL(join(diskFolder, 'static.html')).href },
     { name: 'one file static+handler',
       url: pathToFileURL(join(diskFolder, 'static-handler.html')).href, answers: true },
-    { name: 'site static, own files', url: `${server.url}static-files.html`, served: true,
-      answers: true },
   ];
   for (const side of sides) {
     Object.assign(side,
@@ -169,7 +167,7 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     for (const side of rotated(sides, round)) {
       const context = await browser.newContext({ locale: 'de-DE' });
       await context.addInitScript(clickUntilListed, caption);
-      const cold = await open(context, side.url, side.answers);
+      const cold = await open(context, side.url, side.answers, side.opensOffline);
       side.paint.push(cold.contentfulPaint);
       if (side.answers) side.cold.push(cold.interactive);
       side.coldBytes.push(side.served ? await server.takeRequests()
@@ -214,9 +212,6 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     console.log(`  ${name}: the static page looks the same: ${looks[name].differ} of ` +
       `${looks[name].of} pixels differ`);
   }
-  console.log(`  site: interactive ${ratio(sides[0].cold, sides[6].cold)}x cold the static page ` +
-    'with its style rules and handler in files of their own, as a site under a ' +
-    "Content-Security-Policy of 'self' has them");
   console.log(`  The handler of the static page is ${handlerBytes} bytes of inline script.`);
 
   console.log('Bytes (bodies as sent, and what gzip -9 makes of each; every request, by path):');

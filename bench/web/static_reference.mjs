@@ -70,23 +70,14 @@ document.querySelector('textarea').value = ['I', 'II', 'III'].map((k, i) =>
 });
 </script>`;
 
-// The static page and the same with its handler, from the page open in `page` with the form up;
-// and the page with its handler that a site under a Content-Security-Policy of 'self' can have:
-// style rules and handler in files of their own (`files`: { 'static.css': ..., ... }).
+// The static page and the same with its handler, from the page open in `page` with the form up.
 export async function staticReference(page, caption) {
   await page.evaluate(() => document.fonts.ready);
   const html = await page.evaluate(staticPageOf);
   const script = handler(caption, await page.evaluate(fieldsByPlace));
-  const style = html.match(/<style>([^]*)<\/style>/);
   return {
     html,
     withHandler: html.replace('</head>', `${script}</head>`),
     handlerBytes: Buffer.byteLength(script),
-    files: {
-      'static-files.html': html.replace(style[0], '<link rel="stylesheet" href="static.css">')
-        .replace('</body>', '<script src="static-handler.js"></script></body>'),
-      'static.css': style[1],
-      'static-handler.js': script.replace(/^<script>\n|<\/script>$/g, ''),
-    },
   };
 }
