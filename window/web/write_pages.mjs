@@ -41,12 +41,10 @@ let style = options.style.map(read).join('');
 let sources;
 let links = '';
 if (kind == 'site') {
+  // The font is not preloaded: Chromium holds the first paint of a page back for a font it
+  // preloads, and the style rules ask for it early enough.
   sources = "default-src 'self'; worker-src 'self'";
-  // The font is fetched while the page is still being read.
-  if (fontFile) {
-    links = `<link rel="preload" href="${fontFile}" as="font" type="font/woff2" crossorigin>\n`;
-  }
-  links += `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
+  links = `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
     '<link rel="manifest" href="tamvelo.webmanifest">\n';
 } else {
   sources = "default-src 'none'; font-src data:; img-src data:";
