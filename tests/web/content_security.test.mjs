@@ -71,13 +71,14 @@ test('a script that is not one of the page\'s own does not run, in either page',
   const site = join(folder, 'site');
   cpSync(siteFolder, site, { recursive: true });
   const injected = '<script>document.title = "eingeschleust"</script></body>';
-  for (const file of [join(site, 'tamvelo.html'), join(folder, 'tamvelo.html')]) {
-    const page = readFileSync(file == join(folder, 'tamvelo.html') ? oneFilePage : file, 'utf8');
-    writeFileSync(file, page.replace('</body>', injected));
+  for (const [from, to] of [[join(siteFolder, 'tamvelo.html'), join(site, 'tamvelo.html')],
+    [oneFilePage, join(folder, 'tamvelo.html')]]) {
+    writeFileSync(to, readFileSync(from, 'utf8').replace('</body>', injected));
   }
   const injectedSite = await serve(site);
   try {
-    for (const url of [`${injectedSite.url}tamvelo.html`, pathToFileURL(join(folder, 'tamvelo.html')).href]) {
+    const oneFileCopy = pathToFileURL(join(folder, 'tamvelo.html')).href;
+    for (const url of [`${injectedSite.url}tamvelo.html`, oneFileCopy]) {
       const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block' });
       try {
         const page = await context.newPage();

@@ -173,3 +173,24 @@ test('the zip holds the site', () => {
     assert.ok(zip.includes(Buffer.from(name)), name);
   }
 });
+
+// As a browser from before Uint8Array.fromBase64 has it: the module is decoded the older way.
+test('both pages start where the browser cannot decode base64 into bytes itself', async (t) => {
+  if (skippedWithout(t, 'initScript')) return;
+  await withSite(async (server) => {
+    for (const url of [`${server.url}tamvelo.html`, pathToFileURL(oneFilePage).href]) {
+      const context = await browser.newContext({ locale: 'de-DE', serviceWorkers: 'block' });
+      try {
+        await context.addInitScript(() => { delete Uint8Array.fromBase64; });
+        const page = await context.newPage();
+        await page.goto(url);
+        assert.equal(await page.evaluate(() => 'fromBase64' in Uint8Array), false);
+        await fill(page, oneTwoThree);
+        await calculate(page).click();
+        assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/, url);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+});

@@ -136,7 +136,8 @@ test('a caption set wider than its box runs out on its left, never under the nex
   assert.deepEqual(overruns, []);
 });
 
-test('the page\'s HTML and style alone show every control at its place, before any script', async () => {
+test('the page\'s HTML and style alone show every control at its place, before any script',
+  async () => {
   // The site's page without its scripts, as a browser shows it before it has run them.
   const scriptless = mkdtempSync(join(tmpdir(), 'tamvelo-scriptless-'));
   cpSync(siteFolder, scriptless, { recursive: true });
