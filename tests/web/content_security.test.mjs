@@ -1,6 +1,5 @@
-// Both pages under their own Content-Security-Policy, the site also with the header that README
-// offers a host: they calculate and show the error box, and the browser blocks nothing of theirs.
-// A script that is not one of the page's own does not run.
+// Both pages under their own Content-Security-Policy: they calculate and show the error box, and
+// the browser blocks nothing of theirs; a script that is not one of the page's own does not run.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';

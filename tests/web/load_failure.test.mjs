@@ -42,10 +42,12 @@ function rewriteScript(file, from, to) {
   writeFileSync(file, page.replace(sha256(script), sha256(rewritten)).replace(script, rewritten));
 }
 
-// The page up to the middle of its module's script, as a host gives it when it stops sending.
+// The page up to the middle of its module, as a host gives it when it stops sending.
 function cutInModuleScript(file) {
-  const page = readFileSync(file);
-  truncateSync(file, page.indexOf('AGFzbQ') + Math.floor(page.length / 4));
+  const page = readFileSync(file, 'latin1');
+  const start = page.indexOf('"AGFzbQ');
+  assert.ok(start > 0, 'the page holds its module');
+  truncateSync(file, Math.floor((start + page.indexOf('"', start + 1)) / 2));
 }
 
 // The page under a host's policy that lets the failure script run and no other script.

@@ -1,7 +1,7 @@
 // Shows the page's message in place of the form when its script or module cannot be started: a
-// page cut short in its script, a module that does not compile, a browser too old for either.
-// Until the module starts the form, it stays inert. Written for any browser that runs scripts at
-// all.
+// page cut short in its script, a policy that refuses the script, a module that does not compile,
+// a browser too old for either. Until the module starts the form, it stays inert. Written for any
+// browser that runs scripts at all.
 (function () {
   var form = document.querySelector('main');
   // The message where scripts are off, which then takes its place as an alert.
