@@ -82,8 +82,8 @@ function diskBytes(url, resources) {
   });
 }
 
-// The static reference of the page open at `url`, written into `folder` as static.html,
-// and static-handler.html; the handler's size in bytes.
+// The static reference of the page open at `url`, written into `folder` as static.html and
+// static-handler.html; the handler's size in bytes.
 async function writeStaticReference(browser, url, folder) {
   const { page, context } = await openForm(browser, url);
   const reference = await staticReference(page, caption);
