@@ -36,6 +36,14 @@ function recordWasmMemory() {
       return result;
     };
   }
+  // The page compiles its module as its script runs, and instantiates it so too.
+  const Instance = WebAssembly.Instance;
+  WebAssembly.Instance = function (module, imports) {
+    const instance = new Instance(module, imports);
+    keep(instance, imports);
+    return instance;
+  };
+  WebAssembly.Instance.prototype = Instance.prototype;
 }
 
 // A copy of the site with the bare page beside it.
