@@ -165,10 +165,15 @@ export async function measureLoads(browser, server, siteCopy, runs) {
 
   for (let round = 0; round < runs; ++round) {
     for (const side of rotated(sides, round)) {
+      // First contentful paint in a load of its own that nothing clicks: the clicks of the loads
+      // below have a page that answers them write its listing before its first paint.
+      const painted = await browser.newContext({ locale: 'de-DE' });
+      side.paint.push((await open(painted, side.url, false)).contentfulPaint);
+      await painted.close();
+      if (side.served) await server.takeRequests();
       const context = await browser.newContext({ locale: 'de-DE' });
       await context.addInitScript(clickUntilListed, caption);
       const cold = await open(context, side.url, side.answers, side.opensOffline);
-      side.paint.push(cold.contentfulPaint);
       if (side.answers) side.cold.push(cold.interactive);
       side.coldBytes.push(side.served ? await server.takeRequests()
         : diskBytes(side.url, cold.resources));
@@ -207,7 +212,7 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     console.log(`  ${name}: first contentful paint ${ratio(page.paint, bare.paint)}x the static ` +
       `page (goal <= 1.1); interactive ${ratio(page.cold, handler.cold)}x cold, ` +
       `${ratio(page.warm, handler.warm)}x warm the static page with its handler (goal <= 1.5)` +
-      (page.offline.length ? `, offline ${ratio(page.offline, handler.warm)}x its warm load` : '') +
+      (page.offline.length ? `, offline ${ratio(page.offline, page.warm)}x its warm load` : '') +
       `; warm / cold ${ratio(page.warm, page.cold)}x (goal <= 1)`);
     console.log(`  ${name}: the static page looks the same: ${looks[name].differ} of ` +
       `${looks[name].of} pixels differ`);
