@@ -15,10 +15,8 @@
     unshown.replaceWith(message);
     form.hidden = true;
   }
-  // An error of the page's own code, or a script that could not be loaded.
-  addEventListener('error', function (event) {
-    if (event.target == window || event.target.localName == 'script') showFailure();
-  }, true);
+  // An error of the page's own code; a font or icon that fails to load does not reach here.
+  addEventListener('error', showFailure);
   addEventListener('unhandledrejection', showFailure);
   // The page's scripts have all run once it has loaded: a form still inert then did not start,
   // whatever stopped it, such as a script cut short, which the page's policy refuses to run.

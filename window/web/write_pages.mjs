@@ -29,17 +29,18 @@ const scripts = options.script.map(read).map((script) => script.replace(moduleMa
 if (!scripts.some((script) => script.includes(moduleBase64))) {
   throw new Error(`no script marks the module's place with ${moduleMark}`);
 }
+const styles = options.style.map(read);
 // A text inline in HTML ends at the first end tag of its element, whatever the text means.
-for (const [tag, texts] of [['script', scripts], ['style', options.style.map(read)]]) {
+for (const [tag, texts] of [['script', scripts], ['style', styles]]) {
   if (texts.some((text) => new RegExp(`</${tag}|<!--`, 'i').test(text))) {
     throw new Error(`a ${tag} holds text that would end it early in the page`);
   }
 }
 const fontFile = options.font && basename(options.font);
-let style = options.style.map(read).join('');
+let style = styles.join('');
 
 let sources;
-let links = '';
+let links;
 if (kind == 'site') {
   // The font is not preloaded: Chromium holds the first paint of a page back for a font it
   // preloads, and the style rules ask for it early enough.
