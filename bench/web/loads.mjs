@@ -9,7 +9,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { allOnesListing, designedControl, openForm, oneFilePage } from
   '../../tests/web/browser.mjs';
 import { gzipSize } from './counting_server.mjs';
-import { staticReference } from './static_reference.mjs';
+import { staticReference, staticWorker } from './static_reference.mjs';
 import { kb, median, rotated, spread } from './stats.mjs';
 
 const caption = designedControl('Button1').text;
@@ -17,7 +17,8 @@ const loadTimeoutMs = 30000;
 
 // Before any script of the page: a click on "Ausrechnen" as soon as there is one, and again on
 // every turn of the event loop until the output shows the listing; the time is that of the click
-// that gave it. Both sides run the same.
+// that gave it. The click goes where a person's would, to what the browser finds at the button's
+// middle, which needs the page's style and layout as a real click does. Both sides run the same.
 function clickUntilListed(buttonCaption) {
   window.tamveloBenchInteractive = new Promise((done) => {
     const poll = () => {
@@ -25,7 +26,9 @@ function clickUntilListed(buttonCaption) {
         .find((b) => b.textContent == buttonCaption);
       const output = document.querySelector('textarea');
       if (button && output) {
-        button.click();
+        const box = button.getBoundingClientRect();
+        const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+        if (hit && button.contains(hit)) hit.click();
         if (output.value.startsWith('I:')) {
           done({ at: performance.now(), listing: output.value });
           return;
@@ -82,19 +85,25 @@ function diskBytes(url, resources) {
   });
 }
 
-// The static reference of the page open at `url`, written into `folder` as static.html and
-// static-handler.html; the handler's size in bytes.
+// The static reference of the page open at `url`, written into `folder` as static.html,
+// static-handler.html and, with the worker that keeps it, static-worker.html; the handler's size
+// in bytes.
 async function writeStaticReference(browser, url, folder) {
   const { page, context } = await openForm(browser, url);
   const reference = await staticReference(page, caption);
+  const loaded = await page.evaluate(() =>
+    performance.getEntriesByType('resource').map((e) => e.name));
   // A page from the disk may load files beside it, such as its font: the copy gets them too.
-  for (const name of await page.evaluate(() =>
-    performance.getEntriesByType('resource').map((e) => e.name))) {
+  for (const name of loaded) {
     if (name.startsWith('file:')) copyFileSync(fileURLToPath(name), join(folder, basename(name)));
   }
   await context.close();
   writeFileSync(join(folder, 'static.html'), reference.html);
   writeFileSync(join(folder, 'static-handler.html'), reference.withHandler);
+  writeFileSync(join(folder, 'static-worker.html'), reference.withWorker);
+  const fonts = loaded.map((name) => basename(new URL(name).pathname))
+    .filter((file) => /\.(woff2?|ttf|otf)$/.test(file));
+  writeFileSync(join(folder, 'static-worker.js'), staticWorker(['static-worker.html', ...fonts]));
   return reference.handlerBytes;
 }
 
@@ -149,10 +158,14 @@ export async function measureLoads(browser, server, siteCopy, runs) {
 
   const sides = [
     { name: 'site', url: `${server.url}tamvelo.html`, served: true, answers: true,
-      opensOffline: true },
+      installs: true, opensOffline: true },
     { name: 'site static', url: `${server.url}static.html`, served: true },
     { name: 'site static+handler', url: `${server.url}static-handler.html`, served: true,
       answers: true },
+    // The floor of a load that a service worker answers: the least worker, which only gives what
+    // it keeps.
+    { name: 'site static+worker', url: `${server.url}static-worker.html`, served: true,
+      answers: true, installs: true },
     { name: 'one file', url: pathToFileURL(oneFilePage).href, answers: true },
     { name: 'one file static', url: pathToFileURL(join(diskFolder, 'static.html')).href },
     { name: 'one file static+handler',
@@ -173,7 +186,7 @@ export async function measureLoads(browser, server, siteCopy, runs) {
       if (side.served) await server.takeRequests();
       const context = await browser.newContext({ locale: 'de-DE' });
       await context.addInitScript(clickUntilListed, caption);
-      const cold = await open(context, side.url, side.answers, side.opensOffline);
+      const cold = await open(context, side.url, side.answers, side.installs);
       if (side.answers) side.cold.push(cold.interactive);
       side.coldBytes.push(side.served ? await server.takeRequests()
         : diskBytes(side.url, cold.resources));
@@ -191,9 +204,11 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     }
   }
 
+  const [site, siteStatic, siteHandler, siteWorker, oneFile, oneFileStatic, oneFileHandler] =
+    sides;
   const looks = {
-    site: await pixelsThatDiffer(browser, sides[0].url, sides[1].url),
-    'one file': await pixelsThatDiffer(browser, sides[3].url, sides[4].url),
+    site: await pixelsThatDiffer(browser, site.url, siteStatic.url),
+    'one file': await pixelsThatDiffer(browser, oneFile.url, oneFileStatic.url),
   };
   rmSync(diskFolder, { recursive: true, force: true });
 
@@ -207,8 +222,8 @@ export async function measureLoads(browser, server, siteCopy, runs) {
       `${orDash(side.cold).padEnd(24)} ${orDash(side.warm).padEnd(24)} ${orDash(side.offline)}`);
   }
   const ratio = (a, b) => (median(a) / median(b)).toFixed(2);
-  for (const [name, page, bare, handler] of [['site', ...sides.slice(0, 3)],
-    ['one file', ...sides.slice(3)]]) {
+  for (const [name, page, bare, handler] of [['site', site, siteStatic, siteHandler],
+    ['one file', oneFile, oneFileStatic, oneFileHandler]]) {
     console.log(`  ${name}: first contentful paint ${ratio(page.paint, bare.paint)}x the static ` +
       `page (goal <= 1.1); interactive ${ratio(page.cold, handler.cold)}x cold, ` +
       `${ratio(page.warm, handler.warm)}x warm the static page with its handler (goal <= 1.5)` +
@@ -217,6 +232,8 @@ export async function measureLoads(browser, server, siteCopy, runs) {
     console.log(`  ${name}: the static page looks the same: ${looks[name].differ} of ` +
       `${looks[name].of} pixels differ`);
   }
+  console.log(`  site static+worker: warm / cold ${ratio(siteWorker.warm, siteWorker.cold)}x; ` +
+    `site: warm ${ratio(site.warm, siteWorker.warm)}x the static page's under its worker`);
   console.log(`  The handler of the static page is ${handlerBytes} bytes of inline script.`);
 
   console.log('Bytes (bodies as sent, and what gzip -9 makes of each; every request, by path):');
@@ -229,14 +246,14 @@ export async function measureLoads(browser, server, siteCopy, runs) {
       `${kb(median(side.warmBytes.map((r) => sum(r, 'bytes'))))} KB`);
   }
   const gzipOf = (side) => median(side.coldBytes.map((r) => sum(r, 'gzipBytes')));
-  const pageOwn = median(sides[0].coldBytes.map((r) =>
+  const pageOwn = median(site.coldBytes.map((r) =>
     sum(r.filter((request) => !request.byWorker), 'gzipBytes')));
-  console.log(`  site: cold ${(gzipOf(sides[0]) / gzipOf(sides[1])).toFixed(2)}x the static ` +
-    `page's gzip bytes, ${kb(gzipOf(sides[0]))} KB all in, ${kb(pageOwn)} KB of them asked for ` +
+  console.log(`  site: cold ${(gzipOf(site) / gzipOf(siteStatic)).toFixed(2)}x the static ` +
+    `page's gzip bytes, ${kb(gzipOf(site))} KB all in, ${kb(pageOwn)} KB of them asked for ` +
     'by the page rather than its service worker (goal <= 40 KB gzip all in); warm visits ' +
     'should download no body');
-  printRequests('site, first cold load', sides[0].coldBytes[0]);
-  printRequests('site, first warm load', sides[0].warmBytes[0]);
-  printRequests('site static page, first cold load', sides[1].coldBytes[0]);
-  printRequests('one file, first load', sides[3].coldBytes[0]);
+  printRequests('site, first cold load', site.coldBytes[0]);
+  printRequests('site, first warm load', site.warmBytes[0]);
+  printRequests('site static page, first cold load', siteStatic.coldBytes[0]);
+  printRequests('one file, first load', oneFile.coldBytes[0]);
 }

@@ -70,14 +70,33 @@ document.querySelector('textarea').value = ['I', 'II', 'III'].map((k, i) =>
 });
 </script>`;
 
-// The static page and the same with its handler, from the page open in `page` with the form up.
+// The least service worker that answers a page from what it keeps: `files` fetched at its
+// install, each request answered from them where it is one, from the network otherwise.
+export const staticWorker = (files) => `var files = ${JSON.stringify(files)};
+self.addEventListener('install', function (event) {
+  event.waitUntil(caches.open('static').then(function (cache) { return cache.addAll(files); })
+    .then(function () { return self.skipWaiting(); }));
+});
+self.addEventListener('activate', function (event) { event.waitUntil(self.clients.claim()); });
+self.addEventListener('fetch', function (event) {
+  event.respondWith(caches.match(event.request, { cacheName: 'static' }).then(function (kept) {
+    return kept || fetch(event.request);
+  }));
+});
+`;
+
+// The static page; the same with its handler; and with its handler and the registration of the
+// worker above, as static-worker.js, once loaded, from the page open in `page` with the form up.
 export async function staticReference(page, caption) {
   await page.evaluate(() => document.fonts.ready);
   const html = await page.evaluate(staticPageOf);
   const script = handler(caption, await page.evaluate(fieldsByPlace));
+  const registration = "<script>addEventListener('load', () => " +
+    "navigator.serviceWorker.register('static-worker.js'));</script>";
   return {
     html,
     withHandler: html.replace('</head>', `${script}</head>`),
+    withWorker: html.replace('</head>', `${script}${registration}</head>`),
     handlerBytes: Buffer.byteLength(script),
   };
 }
