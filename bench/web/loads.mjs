@@ -86,8 +86,8 @@ function diskBytes(url, resources) {
 }
 
 // The static reference of the page open at `url`, written into `folder` as static.html,
-// static-handler.html and, with the worker that keeps it, static-worker.html; the handler's size
-// in bytes.
+// static-handler.html and, for a served page, with the worker that keeps it, static-worker.html;
+// the handler's size in bytes.
 async function writeStaticReference(browser, url, folder) {
   const { page, context } = await openForm(browser, url);
   const reference = await staticReference(page, caption);
@@ -100,10 +100,13 @@ async function writeStaticReference(browser, url, folder) {
   await context.close();
   writeFileSync(join(folder, 'static.html'), reference.html);
   writeFileSync(join(folder, 'static-handler.html'), reference.withHandler);
-  writeFileSync(join(folder, 'static-worker.html'), reference.withWorker);
-  const fonts = loaded.map((name) => basename(new URL(name).pathname))
-    .filter((file) => /\.(woff2?|ttf|otf)$/.test(file));
-  writeFileSync(join(folder, 'static-worker.js'), staticWorker(['static-worker.html', ...fonts]));
+  if (!url.startsWith('file:')) {
+    writeFileSync(join(folder, 'static-worker.html'), reference.withWorker);
+    const fonts = loaded.map((name) => basename(new URL(name).pathname))
+      .filter((file) => /\.(woff2?|ttf|otf)$/.test(file));
+    writeFileSync(join(folder, 'static-worker.js'),
+      staticWorker(['static-worker.html', ...fonts]));
+  }
   return reference.handlerBytes;
 }
 
