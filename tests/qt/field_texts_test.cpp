@@ -270,7 +270,8 @@ class FieldTextsTest : public QObject {
       auto* box = qobject_cast<QMessageBox*>(modal);
       QVERIFY(box != nullptr);
       box->activateWindow();
-      QTRY_VERIFY(QApplication::activeWindow() == box);
+      QVERIFY2(WaitUntil([box] { return QApplication::activeWindow() == box; }),
+               "waited for the error box to become the active window");
       read(*box);
     });
   }
@@ -285,7 +286,8 @@ class FieldTextsTest : public QObject {
     QContextMenuEvent event(QContextMenuEvent::Keyboard, edit->rect().center(),
                             edit->mapToGlobal(edit->rect().center()));
     QApplication::sendEvent(edit, &event);
-    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
+    QVERIFY2(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }),
+             "waited for the field's context menu to open");
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {

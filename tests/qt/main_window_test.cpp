@@ -152,19 +152,20 @@ class MainWindowTest : public QObject {
       if (length > areaLength) return start == areaStart;
       return qAbs(2 * start + length - (2 * areaStart + areaLength)) <= 2;
     };
-    QTRY_VERIFY2(placed(form_->frameGeometry().x(), form_->frameGeometry().width(), area.x(),
-                        area.width()) &&
-                     placed(form_->frameGeometry().y(), form_->frameGeometry().height(), area.y(),
-                            area.height()),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
-                                .arg(form_->frameGeometry().x())
-                                .arg(form_->frameGeometry().y())
-                                .arg(form_->frameGeometry().width())
-                                .arg(form_->frameGeometry().height())
-                                .arg(area.x())
-                                .arg(area.y())
-                                .arg(area.width())
-                                .arg(area.height())));
+    const auto centred = [&] {
+      const QRect frame = form_->frameGeometry();
+      return placed(frame.x(), frame.width(), area.x(), area.width()) &&
+             placed(frame.y(), frame.height(), area.y(), area.height());
+    };
+    QVERIFY2(WaitUntil(centred), qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5,%6 %7x%8")
+                                                .arg(form_->frameGeometry().x())
+                                                .arg(form_->frameGeometry().y())
+                                                .arg(form_->frameGeometry().width())
+                                                .arg(form_->frameGeometry().height())
+                                                .arg(area.x())
+                                                .arg(area.y())
+                                                .arg(area.width())
+                                                .arg(area.height())));
   }
 
   void opens_with_ones_and_focus_on_calculate_so_space_calculates() {

@@ -11,6 +11,13 @@
 #include "window/qt/tform1.h"
 #include "window/qt/utf8_text.h"
 
+// Whether `done` holds within five seconds, while events are processed. It stands in for
+// QTRY_VERIFY, whose expansion in Qt 6.8 narrows its timeout to an int, which the warnings refuse.
+template <typename Predicate>
+bool WaitUntil(Predicate done) {
+  return QTest::qWaitFor(done, 5000);
+}
+
 // The start and end of every GUI test: a fresh main window, shown and active, and a watch on modal
 // dialogs, so that a dialog the test did not expect fails it instead of hanging it.
 inline void OpenShownForm(std::unique_ptr<ModalDialogWatch>& watch,

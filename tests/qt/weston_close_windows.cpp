@@ -1,7 +1,12 @@
 // A weston module for tests: on SIGUSR2 the compositor asks every window to close, as a close
 // button would (xdg_toplevel.close). Weston's headless backend has no input, so nothing else can.
-#include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
+// From libweston 11 on, the desktop part is a header of libweston's own.
+#if __has_include(<libweston/desktop.h>)
+#include <libweston/desktop.h>
+#else
+#include <libweston-desktop/libweston-desktop.h>
+#endif
 #include <wayland-server-core.h>
 
 #include <csignal>

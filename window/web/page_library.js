@@ -1,28 +1,42 @@
 // What the module asks of the page (window/web/dom.h declares it): the form's elements by their
 // ids, the error box, the paste rule's hook and the address. Every text goes to the page as
 // textContent or a value, never as markup.
+
+// Emscripten's string functions that the page calls. Newer emscripten keeps them in its library and
+// includes only those declared; older releases carry them in every runtime, and there a declared
+// name that their library lacks fails the link.
+function tamveloRuntime(names) {
+  return names.filter(function (name) {
+    return name in LibraryManager.library;
+  });
+}
+
 mergeInto(LibraryManager.library, {
   // A control's text in two steps, its size and then the copy into room the module made for it,
   // so that a huge text is in the module's memory once.
+  tamvelo_control_text_size__deps: tamveloRuntime(['$UTF8ToString', '$lengthBytesUTF8']),
   tamvelo_control_text_size: function (id, idLength) {
     return lengthBytesUTF8(document.getElementById(UTF8ToString(id, idLength)).value);
   },
 
+  tamvelo_copy_control_text__deps: tamveloRuntime(['$UTF8ToString', '$stringToUTF8']),
   tamvelo_copy_control_text: function (id, idLength, buffer, size) {
     stringToUTF8(document.getElementById(UTF8ToString(id, idLength)).value, buffer, size + 1);
   },
 
+  tamvelo_set_control_text__deps: tamveloRuntime(['$UTF8ToString']),
   tamvelo_set_control_text: function (id, idLength, text, textLength) {
     document.getElementById(UTF8ToString(id, idLength)).value = UTF8ToString(text, textLength);
   },
 
+  tamvelo_append_control_line__deps: tamveloRuntime(['$UTF8ToString']),
   tamvelo_append_control_line: function (id, idLength, line, lineLength) {
     var control = document.getElementById(UTF8ToString(id, idLength));
     var text = UTF8ToString(line, lineLength);
     control.value = control.value ? control.value + '\n' + text : text;
   },
 
-  tamvelo_on_click__deps: ['$getWasmTableEntry'],
+  tamvelo_on_click__deps: ['$getWasmTableEntry'].concat(tamveloRuntime(['$UTF8ToString'])),
   tamvelo_on_click: function (id, idLength, callback, data) {
     document.getElementById(UTF8ToString(id, idLength)).addEventListener('click', function () {
       getWasmTableEntry(callback)(data);
@@ -32,6 +46,7 @@ mergeInto(LibraryManager.library, {
   // The form takes input from here on. Tab goes round it, as in a desktop window: from the last
   // control of its chain to the first and, with Shift, back; inside the error box the browser keeps
   // the focus itself.
+  tamvelo_start_form__deps: tamveloRuntime(['$UTF8ToString']),
   tamvelo_start_form: function (form, formLength, first, firstLength, last, lastLength) {
     var firstControl = document.getElementById(UTF8ToString(first, firstLength));
     var lastControl = document.getElementById(UTF8ToString(last, lastLength));
@@ -54,6 +69,7 @@ mergeInto(LibraryManager.library, {
   // pressed, by Enter, Space or a click; Escape closes a modal dialog by itself. While it is up,
   // Ctrl+C copies the whole report, also what the shown form leaves out; once closed it is gone,
   // the report with it, and the browser gives the focus back to where it was.
+  tamvelo_show_error_box__deps: tamveloRuntime(['$UTF8ToString']),
   tamvelo_show_error_box: function (parent, parentLength, title, titleLength, message,
     messageLength, report, reportLength, okCaption, okCaptionLength) {
     var box = document.createElement('dialog');
@@ -111,6 +127,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The page's path with its percent escapes decoded, or as it is where it holds none that decode.
+  tamvelo_page_path__deps: tamveloRuntime(['$stringToNewUTF8']),
   tamvelo_page_path: function () {
     var path = location.pathname;
     try {
@@ -118,10 +135,11 @@ mergeInto(LibraryManager.library, {
     } catch (error) {
       // an escape that is no UTF-8 stays as written
     }
-    return allocateUTF8(path);
+    return stringToNewUTF8(path);
   },
 
+  tamvelo_lower_case__deps: tamveloRuntime(['$UTF8ToString', '$stringToNewUTF8']),
   tamvelo_lower_case: function (text, length) {
-    return allocateUTF8(UTF8ToString(text, length).toLowerCase());
+    return stringToNewUTF8(UTF8ToString(text, length).toLowerCase());
   },
 });
