@@ -13,6 +13,7 @@ icon_lookup=$2
 . "$source_dir/scripts/lib/xvfb.sh"
 . "$source_dir/scripts/lib/other-file-system.sh"
 . "$source_dir/tests/package_builds.sh"
+. "$source_dir/tests/metainfo_remarks.sh"
 out=$(mktemp -d "$PWD/debian-package.XXXXXX")
 second=
 trap 'xvfb_stop; rm -rf "$out" ${second:+"$second"}' EXIT
@@ -77,10 +78,8 @@ for f in ./usr/bin/tamvelo ./usr/share/applications/org.tamvelo.Tamvelo.desktop 
   $icons/256x256/apps/org.tamvelo.Tamvelo.png; do
   printf '%s\n' "$contents" | grep -q " $f\$" || fail "missing in package: $f"
 done
-# In English and UTF-8 whatever the caller's locale, as the line below is written.
-remarks=$(env -u LANGUAGE LC_ALL=C.UTF-8 appstreamcli validate-tree --pedantic --no-net \
-  "$out/root" 2>&1) || true
-[ "$remarks" = "✔ Validation was successful." ] || fail "appstreamcli on the installed files:" "$remarks"
+remarks=$(metainfo_remarks validate-tree "$out/root")
+[ -z "$remarks" ] || fail "appstreamcli on the installed files:" "$remarks"
 
 doc=$out/root/usr/share/doc/tamvelo
 

@@ -4,6 +4,7 @@
 # whole words in both; and it ties the program's windows to itself: StartupWMClass is the desktop
 # id.
 set -eu
+. "$1/tests/metainfo_remarks.sh"
 data_dir=$1/data
 desktop=$data_dir/org.tamvelo.Tamvelo.desktop
 
@@ -14,10 +15,8 @@ fail() {
 
 remarks=$(desktop-file-validate "$desktop" 2>&1) || true
 [ -z "$remarks" ] || fail "desktop-file-validate:" "$remarks"
-# appstreamcli's words and its tick follow the caller's locale; the line below is its English in UTF-8.
-remarks=$(env -u LANGUAGE LC_ALL=C.UTF-8 appstreamcli validate --pedantic --no-net \
-  "$data_dir/org.tamvelo.tamvelo.metainfo.xml" 2>&1) || fail "appstreamcli:" "$remarks"
-[ "$remarks" = "✔ Validation was successful." ] || fail "appstreamcli:" "$remarks"
+remarks=$(metainfo_remarks validate "$data_dir/org.tamvelo.tamvelo.metainfo.xml")
+[ -z "$remarks" ] || fail "appstreamcli:" "$remarks"
 
 value() {
   sed -n "s/^$1=//p" "$desktop"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # The built program on a real Wayland compositor, weston with its headless backend, in a runtime
 # folder of its own: the window appears with the desktop id as its app id, and when the
-# compositor closes it (the close-windows module, on SIGUSR2) the program ends with exit code 0.
+# compositor closes it (the close-windows module, on a line in its FIFO) the program ends with exit code 0.
 set -u
 program=$1
 close_module=$(realpath "$2")  # weston looks for a relative name among its own modules
@@ -25,7 +25,9 @@ wait_for() {
   return 1
 }
 
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=wayland-tamvelo \
+close_fifo=$runtime/close-windows
+mkfifo "$close_fifo"
+XDG_RUNTIME_DIR=$runtime TAMVELO_CLOSE_WINDOWS_FIFO=$close_fifo weston --backend=headless-backend.so --socket=wayland-tamvelo \
   --idle-time=0 --modules="$close_module" --logger-scopes=log,proto --log="$log" \
   >"$runtime/weston.out" 2>&1 &
 weston=$!
@@ -46,7 +48,8 @@ shown() {
 }
 wait_for shown || { kill "$program_pid"; fail "no window with app id org.tamvelo.Tamvelo appeared"; }
 
-kill -USR2 "$weston"
+# Opening the FIFO waits for its reader, which is gone if weston is.
+timeout 10 sh -c 'echo close >"$1"' sh "$close_fifo" || fail "weston did not take the request to close"
 wait_for '! kill -0 "$program_pid" 2>/dev/null' || {
   kill "$program_pid"
   fail "the program did not end after the compositor closed its window"
