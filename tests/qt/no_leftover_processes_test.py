@@ -10,6 +10,7 @@ import os
 import signal
 import subprocess
 import sys
+import time
 
 PR_SET_CHILD_SUBREAPER = 36
 
@@ -30,6 +31,16 @@ def command_line(pid):
         return "?"
 
 
+def ended_within(pid, seconds):
+    """Whether the child ends within the given time, reaped if it does."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if os.waitpid(pid, os.WNOHANG)[0] == pid:
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def main():
     program, close_window = sys.argv[1:3]
     libc = ctypes.CDLL(None, use_errno=True)
@@ -45,7 +56,9 @@ def main():
         app.kill()
         sys.exit("the program did not end after its window was closed")
 
-    left = children()
+    # A helper that the program's last moments started, such as the sanitizer's symbolizer in the
+    # sanitizer build, ends as soon as it reads the end of its input; it was not left behind.
+    left = [pid for pid in children() if not ended_within(pid, 5)]
     for pid in left:
         print(f"left behind: {pid} {command_line(pid)}")
         os.kill(pid, signal.SIGKILL)
