@@ -13,7 +13,6 @@ before(async () => {
   server = await serve();
   browser = await launchBrowser();
   ({ page } = await openForm(browser, server.url));
-  page.setDefaultTimeout(3000);
   cdp = await page.context().newCDPSession(page);
 });
 after(async () => {

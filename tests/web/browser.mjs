@@ -8,7 +8,10 @@ import { delimiter, extname, join, resolve } from 'node:path';
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach } from 'node:test';
 import { chromium, firefox } from 'playwright-core';
+import { waitLimit, waitUntil } from './wait.mjs';
 import { launchWebKit } from './webkit.mjs';
+
+export { waitLimit, waitUntil, withinLimit } from './wait.mjs';
 
 export const engine = process.env.TAMVELO_WEB_ENGINE ?? 'chromium';
 
@@ -192,17 +195,15 @@ export async function openForm(browser, url, contextOptions = {},
   { expectedErrors = [], beforeLoad } = {}) {
   const context = await browser.newContext({ locale: 'de-DE', ...contextOptions });
   const page = await context.newPage();
+  page.setDefaultTimeout(waitLimit);
   const errors = watchPageErrors(page, expectedErrors);
   await beforeLoad?.(page);
   await page.goto(url);
   await page.locator('main:not([inert])').waitFor();
   // The focus comes with the page's next frame; `:focus` would not tell, as it matches nothing in
   // a window that is not the active one.
-  for (const deadline = Date.now() + 5000; await page.evaluate(() =>
-    document.activeElement == document.body);) {
-    if (Date.now() > deadline) throw new Error(`${url}: no control took the focus`);
-    await new Promise((done) => setTimeout(done, 10));
-  }
+  await waitUntil(`a control of ${url} to take the focus`,
+    () => page.evaluate(() => document.activeElement != document.body));
   return { page, context, errors };
 }
 
@@ -216,9 +217,7 @@ export function newFormForEachTest(onOpen) {
     suite.browser = await launchBrowser();
   });
   beforeEach(async () => {
-    const opened = await openForm(suite.browser, suite.server.url);
-    opened.page.setDefaultTimeout(3000);
-    onOpen(opened);
+    onOpen(await openForm(suite.browser, suite.server.url));
   });
   after(async () => {
     await suite.browser?.close();
@@ -282,6 +281,23 @@ export const oneTwoThree = {
 // and anything outside the form give "".
 export const focusedControl = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 
+// A key or a click runs in the page after the driver has sent it, and a driver need not wait for
+// that: what it changes is waited for.
+
+// Waits until the field or text area `locator` holds `expected`.
+export const waitForValue = (locator, expected) => waitUntil(
+  `${locator} to hold ${JSON.stringify(expected).slice(0, 160)}`, () => locator.inputValue(),
+  { until: (value) => value == expected });
+
+// Presses `key` and resolves to the name of the control that has the focus once the focus has
+// left the one that had it, as focusedControl().
+export async function focusAfter(page, key) {
+  const before = await focusedControl(page);
+  await page.keyboard.press(key);
+  return waitUntil(`${key} to take the focus from "${before}"`, () => focusedControl(page),
+    { until: (now) => now != before });
+}
+
 // Puts `text` on the clipboard as a person copies it: Ctrl+C in a scratch field beside the form,
 // whose copy gives exactly `text`, line ends and all; every engine's clipboard takes that, and no
 // engine needs a permission for it.
@@ -293,11 +309,14 @@ export async function putOnClipboard(page, text) {
     source.addEventListener('copy', (event) => {
       event.clipboardData.setData('text/plain', copied);
       event.preventDefault();
+      source.dataset.copied = 'yes';
     });
     document.body.append(source);
   }, text);
   await page.locator('#tamvelo-test-clipboard').selectText();
   await page.keyboard.press('Control+C');
+  await waitUntil('Ctrl+C to copy from the scratch field', () => page.evaluate(() =>
+    document.getElementById('tamvelo-test-clipboard').dataset.copied == 'yes'));
   await page.evaluate(() => document.getElementById('tamvelo-test-clipboard').remove());
 }
 
@@ -306,11 +325,14 @@ export async function clipboardText(page) {
   await page.evaluate(() => {
     const target = document.createElement('textarea');
     target.id = 'tamvelo-test-clipboard';
+    target.addEventListener('input', () => { target.dataset.pasted = 'yes'; });
     document.body.append(target);
   });
   const target = page.locator('#tamvelo-test-clipboard');
   await target.focus();
   await page.keyboard.press('Control+V');
+  await waitUntil('Ctrl+V to paste into the scratch text area', () => page.evaluate(() =>
+    document.getElementById('tamvelo-test-clipboard').dataset.pasted == 'yes'));
   const text = await target.inputValue();
   await page.evaluate(() => document.getElementById('tamvelo-test-clipboard').remove());
   return text;

@@ -12,7 +12,6 @@ before(async () => {
   server = await serve();
   browser = await launchBrowser();
   ({ page } = await openForm(browser, server.url));
-  page.setDefaultTimeout(3000);
 });
 after(async () => {
   await browser?.close();
