@@ -10,6 +10,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Builder, Key } from 'selenium-webdriver';
+import { sleep, waitLimit, waitUntil, withinLimit } from './wait.mjs';
 
 // Starts a private Xvfb, which picks a free display itself; resolves to its display and process.
 function startXvfb() {
@@ -28,8 +29,6 @@ function freePort() {
     server.close(() => done(port));
   }));
 }
-
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Every process group started here, ended when Node exits however the run ends.
 const startedGroups = new Set();
@@ -131,7 +130,10 @@ async function startSession(display, browserArgs) {
     'webkitgtk:browserOptions':
       { binary: defaultBrowser(driver), args: ['--automation', ...browserArgs] },
   } };
-  const session = await new Builder().usingServer(url).withCapabilities(capabilities).build();
+  const session = await withinLimit('WebKitWebDriver to start MiniBrowser',
+    new Builder().usingServer(url).withCapabilities(capabilities).build());
+  // A load or a script that never ends fails within the limit, not at WebDriver's five minutes.
+  await session.manage().setTimeouts({ pageLoad: waitLimit, script: waitLimit });
   const stop = async () => {
     await Promise.race([session.quit().catch(() => {}), sleep(5000)]);
     await Promise.all([driver.end(), bus.end()]);
@@ -248,6 +250,8 @@ class Locator {
 
   nth(index) { return new Locator(this.page, [...this.steps, { kind: 'nth', index }]); }
 
+  toString() { return `the element found by ${JSON.stringify(this.steps)}`; }
+
   elements() {
     return this.page.script(`return (${findInPage})(arguments[0]);`, this.steps);
   }
@@ -346,7 +350,7 @@ class Page extends Locator {
     this.page = this;
     this.pageContext = context;
     this.session = session;
-    this.timeout = 30000;
+    this.timeout = waitLimit;
     this.listeners = { pageerror: [], console: [] };
     this.keyboard = {
       press: async (combination) => {
@@ -413,17 +417,23 @@ class Page extends Locator {
   }
 
   // Sizes the window so that the page inside it gets `width` by `height`, whatever MiniBrowser's
-  // own toolbar takes.
+  // own toolbar takes. The toolbar can take its height only after the window has been sized, when
+  // the page had the whole window: each look corrects the window by what the page still misses,
+  // until the page is as wanted below a toolbar in place.
   async setViewportSize({ width, height }) {
     const window = this.session.manage().window();
-    const viewport = () => this.script('return [innerWidth, innerHeight];');
     await window.setRect({ width, height });
-    const [innerWidth, innerHeight] = await viewport();
-    await window.setRect({ width: 2 * width - innerWidth, height: 2 * height - innerHeight });
-    const reached = await viewport();
-    if (reached[0] != width || reached[1] != height) {
-      throw new Error(`MiniBrowser's page is ${reached.join(' by ')}, not ${width} by ${height}`);
-    }
+    await waitUntil(`MiniBrowser's page to be ${width} by ${height} below its toolbar`, async () => {
+      const [innerWidth, innerHeight] = await this.script('return [innerWidth, innerHeight];');
+      const rect = await window.getRect();
+      if (innerWidth != width || innerHeight != height) {
+        await window.setRect({
+          width: rect.width + width - innerWidth, height: rect.height + height - innerHeight,
+        });
+      }
+      return { page: [innerWidth, innerHeight], window: [rect.width, rect.height] };
+    }, { until: ({ page, window: [, windowHeight] }) =>
+      page[0] == width && page[1] == height && windowHeight > height });
   }
 
   async screenshot({ path }) {
