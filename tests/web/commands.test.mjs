@@ -3,6 +3,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   allOnesListing, calculate, fieldTexts, fill, newFormForEachTest, oneTwoThree, output, reset,
+  waitForValue, waitUntil,
 } from './browser.mjs';
 
 let page, errors;
@@ -10,19 +11,24 @@ newFormForEachTest((opened) => ({ page, errors } = opened));
 
 test('Space at once lists the all-ones system, ending in the failure line', async () => {
   await page.keyboard.press('Space');
-  assert.equal(await output(page).inputValue(), allOnesListing);
+  await waitForValue(output(page), allOnesListing);
 });
 
 test('the 1/2/3 system gives its solution', async () => {
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  assert.equal(await output(page).inputValue(),
+  await waitForValue(output(page),
     'I:1x + 1y + 1z = 6\nII:1x + 2y + 3z = 14\nIII:2x + 1y + 1z = 7\n|L = {(1/2/3)}');
 });
 
 test('Calculate twice gives the same four lines, not eight', async () => {
   await calculate(page).click();
+  await waitForValue(output(page), allOnesListing);
+  // A text the second listing must replace, which tells when it has come.
+  await output(page).fill('vorher');
   await calculate(page).click();
+  await waitUntil('the second listing', () => output(page).inputValue(),
+    { until: (text) => text != 'vorher' });
   assert.equal(await output(page).inputValue(), allOnesListing);
 });
 
@@ -30,7 +36,7 @@ test('texts that are no number read as 1 and stay in their fields', async () => 
   const texts = { Edit1: '', Edit2: ' 7', Edit3: '+7', Edit10: 'abc', Edit6: 'Lösung' };
   await fill(page, texts);
   await calculate(page).click();
-  assert.equal(await output(page).inputValue(), allOnesListing);
+  await waitForValue(output(page), allOnesListing);
   const shown = await fieldTexts(page);
   for (const [name, text] of Object.entries(texts)) assert.equal(shown[name], text, name);
 });
@@ -38,9 +44,10 @@ test('texts that are no number read as 1 and stay in their fields', async () => 
 test('Reset puts "1" into every field and leaves the listing in place', async () => {
   await fill(page, { ...oneTwoThree, Edit7: 'abc', Edit12: '' });
   await calculate(page).click();
-  const listing = await output(page).inputValue();
+  const listing = await waitUntil('"Ausrechnen" to list the system', () => output(page).inputValue());
   await reset(page).click();
-  assert.deepEqual(Object.values(await fieldTexts(page)), Array(12).fill('1'));
+  await waitUntil('"Eingabe löschen" to put "1" into every field', () => fieldTexts(page),
+    { until: (texts) => Object.values(texts).every((text) => text == '1') });
   assert.equal(await output(page).inputValue(), listing);
 });
 
@@ -49,6 +56,6 @@ test('the listing area takes typed lines', async () => {
   await page.keyboard.type('eins');
   await page.keyboard.press('Enter');
   await page.keyboard.type('zwei');
-  assert.equal(await output(page).inputValue(), 'eins\nzwei');
+  await waitForValue(output(page), 'eins\nzwei');
   assert.deepEqual(errors, []);
 });

@@ -10,6 +10,7 @@ import { pathToFileURL } from 'node:url';
 import {
   allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, launchBrowser,
   launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, skippedWithout,
+  waitForValue, waitUntil,
 } from './browser.mjs';
 
 let browser, folder;
@@ -41,6 +42,10 @@ const formFont = (page) => page.locator('main').evaluate(async (form) => {
   return `${family} ${face?.status ?? 'not the page\'s own'}`;
 });
 
+// Waits for the listing of the 1/2/3 system to end in its solution.
+const solutionShown = (page) => waitUntil('the solution (1/2/3) in the listing',
+  () => output(page).inputValue(), { until: (text) => /\|L = \{\(1\/2\/3\)\}$/.test(text) });
+
 // The box's title after a conversion error on the page.
 async function boxTitle(page) {
   await fill(page, { Edit1: '1-2' });
@@ -70,10 +75,10 @@ test('the one-file page opens from file:// by itself, in its own Tahoma, and cal
   const url = pathToFileURL(oneFilePage).href;
   const { page, context, requests, complaints } = await watchedPage(t, url);
   await calculate(page).click();
-  assert.equal(await output(page).inputValue(), allOnesListing);
+  await waitForValue(output(page), allOnesListing);
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+  await solutionShown(page);
   assert.equal(await boxTitle(page), 'tamvelo');
   assert.equal(await page.locator('link[rel=manifest]').count(), 0);
   assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
@@ -163,7 +168,7 @@ test('after a first visit the page opens and calculates with the server stopped'
   await calculate(page).waitFor();
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+  await solutionShown(page);
 }));
 
 test('the zip holds the site', () => {
@@ -185,9 +190,10 @@ test('both pages start where the browser cannot decode base64 into bytes itself'
         const page = await context.newPage();
         await page.goto(url);
         assert.equal(await page.evaluate(() => 'fromBase64' in Uint8Array), false);
+        await page.locator('main:not([inert])').waitFor();
         await fill(page, oneTwoThree);
         await calculate(page).click();
-        assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/, url);
+        await solutionShown(page);
       } finally {
         await context.close();
       }

@@ -4,7 +4,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   allOnesListing, calculate, cannot, clipboardText, engine, errorBox, field, fieldTexts, fill,
-  focusedControl, frontEndCases, newFormForEachTest, output, putOnClipboard, reset,
+  focusedControl, frontEndCases, newFormForEachTest, output, putOnClipboard, reset, waitForValue,
+  waitUntil,
 } from './browser.mjs';
 
 let page;
@@ -14,11 +15,15 @@ newFormForEachTest((opened) => ({ page } = opened));
 // a megabyte, pasted; that must bring up the box.
 async function boxFor(name, text, { pasted = false } = {}) {
   await reset(page).click();
+  await waitForValue(field(page, name), '1');
   await calculate(page).click();
+  await waitForValue(output(page), allOnesListing);
   if (pasted) {
     await putOnClipboard(page, text);
     await field(page, name).selectText();
     await page.keyboard.press('Control+V');
+    await waitUntil(`the paste of ${text.length} characters into ${name}`,
+      () => field(page, name).evaluate((e) => e.value.length), { until: (n) => n == text.length });
   } else {
     await fill(page, { [name]: text });
   }

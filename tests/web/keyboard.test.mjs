@@ -3,8 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, clipboardText, designed, field, focusedControl, frontEndCases,
-  newFormForEachTest, output, putOnClipboard, skippedWithout,
+  allOnesListing, clipboardText, designed, field, focusAfter, focusedControl, frontEndCases,
+  newFormForEachTest, output, putOnClipboard, skippedWithout, waitForValue,
 } from './browser.mjs';
 
 let page;
@@ -12,28 +12,22 @@ newFormForEachTest((opened) => ({ page } = opened));
 
 test('Tab runs the designed chain once round the form, Shift+Tab back', async () => {
   const visited = [];
-  for (let i = 0; i < designed.tabChain.length; ++i) {
-    await page.keyboard.press('Tab');
-    visited.push(await focusedControl(page));
-  }
+  for (let i = 0; i < designed.tabChain.length; ++i) visited.push(await focusAfter(page, 'Tab'));
   assert.deepEqual(visited, designed.tabChain);
   const back = [];
-  for (let i = 0; i < designed.tabChain.length; ++i) {
-    await page.keyboard.press('Shift+Tab');
-    back.push(await focusedControl(page));
-  }
+  for (let i = 0; i < designed.tabChain.length; ++i) back.push(await focusAfter(page, 'Shift+Tab'));
   assert.deepEqual(back, [...designed.tabChain].reverse().slice(1).concat(designed.firstFocus));
 });
 
 for (const key of ['Space', 'Enter']) {
   test(`${key} presses the focused button`, async () => {
     await page.keyboard.press(key);
-    assert.equal(await output(page).inputValue(), allOnesListing);
+    await waitForValue(output(page), allOnesListing);
     await field(page, 'Edit1').fill('7');
-    await page.keyboard.press('Shift+Tab');  // back from Edit1 to "Ausrechnen"
-    await page.keyboard.press('Shift+Tab');  // and round to "Eingabe löschen"
+    await focusAfter(page, 'Shift+Tab');  // back from Edit1 to "Ausrechnen"
+    await focusAfter(page, 'Shift+Tab');  // and round to "Eingabe löschen"
     await page.keyboard.press(key);
-    assert.equal(await field(page, 'Edit1').inputValue(), '1');
+    await waitForValue(field(page, 'Edit1'), '1');
   });
 }
 
@@ -62,7 +56,7 @@ test('Escape on a button or in the output area leaves everything as it is', asyn
 test('typing keeps any text', async () => {
   await field(page, 'Edit1').fill('');
   await field(page, 'Edit1').pressSequentially(' +2.5 ä€ ');
-  assert.equal(await field(page, 'Edit1').inputValue(), ' +2.5 ä€ ');
+  await waitForValue(field(page, 'Edit1'), ' +2.5 ä€ ');
 });
 
 // The page hands a paste to the first-line rule in pieces of 4096 characters.
@@ -79,7 +73,7 @@ for (const { name, pasted, kept } of [...frontEndCases.pastes, ...piecePastes]) 
     await putOnClipboard(page, pasted);
     await field(page, 'Edit3').selectText();
     await page.keyboard.press('Control+V');
-    assert.equal(await field(page, 'Edit3').inputValue(), kept);
+    await waitForValue(field(page, 'Edit3'), kept);
   });
 }
 
@@ -95,11 +89,11 @@ test('Ctrl+Z undoes a paste, and Ctrl+Shift+Z does it again', async (t) => {
   await putOnClipboard(page, '5\n7');
   await field(page, 'Edit3').selectText();
   await page.keyboard.press('Control+V');
-  assert.equal(await field(page, 'Edit3').inputValue(), '5');
+  await waitForValue(field(page, 'Edit3'), '5');
   await page.keyboard.press('Control+Z');
-  assert.equal(await field(page, 'Edit3').inputValue(), '1');
+  await waitForValue(field(page, 'Edit3'), '1');
   await page.keyboard.press('Control+Shift+Z');
-  assert.equal(await field(page, 'Edit3').inputValue(), '5');
+  await waitForValue(field(page, 'Edit3'), '5');
 });
 
 test('paste goes in at the cursor', async () => {
@@ -107,12 +101,12 @@ test('paste goes in at the cursor', async () => {
   await field(page, 'Edit2').click();
   await page.keyboard.press('End');
   await page.keyboard.press('Control+V');
-  assert.equal(await field(page, 'Edit2').inputValue(), '123');
+  await waitForValue(field(page, 'Edit2'), '123');
 });
 
 test('paste into the output area keeps every line', async () => {
   await putOnClipboard(page, 'eins\nzwei\r\ndrei');
   await output(page).click();
   await page.keyboard.press('Control+V');
-  assert.equal(await output(page).inputValue(), 'eins\nzwei\ndrei');
+  await waitForValue(output(page), 'eins\nzwei\ndrei');
 });

@@ -4,8 +4,8 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, cannot, designed, engine, errorBox, fill, focusedControl,
-  launchBrowser, locateControl, openForm, output, serve,
+  allOnesListing, calculate, cannot, designed, engine, errorBox, fill, focusAfter, focusedControl,
+  launchBrowser, locateControl, openForm, output, serve, waitForValue,
 } from './browser.mjs';
 
 let server, browser, touchBrowser;
@@ -35,13 +35,9 @@ for (const { name, viewport, touch: touchScreen } of screens) {
     const { page, context } = await openForm(touch ? touchBrowser : browser, server.url,
       { viewport, hasTouch: touch, isMobile: touch, serviceWorkers: 'block' });
     try {
-      page.setDefaultTimeout(3000);
       assert.equal(await focusedControl(page), designed.firstFocus);
       const visited = [];
-      for (let i = 0; i < designed.tabChain.length; ++i) {
-        await page.keyboard.press('Tab');
-        visited.push(await focusedControl(page));
-      }
+      for (let i = 0; i < designed.tabChain.length; ++i) visited.push(await focusAfter(page, 'Tab'));
       assert.deepEqual(visited, designed.tabChain);
 
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
@@ -69,7 +65,7 @@ for (const { name, viewport, touch: touchScreen } of screens) {
       assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the page zoomed');
 
       await calculate(page).click();
-      assert.equal(await output(page).inputValue(), allOnesListing);
+      await waitForValue(output(page), allOnesListing);
       const shown = await output(page).boundingBox();
       assert.ok(shown.y >= 0 && shown.y + shown.height <= viewport.height,
         `"Lösung" stands at ${shown.y} to ${shown.y + shown.height}`);
