@@ -188,8 +188,17 @@ if (process.env.NODE_TEST_CONTEXT) {
   afterEach(async () => assert.deepEqual(await unexpectedErrors(), [], 'errors on the page'));
 }
 
-// A new page at `url`, once the module has started the form, which the page's HTML holds inert
-// until then, and its first control has the focus: `expectedErrors` as watchPageErrors(),
+// Waits until the module has started the form, which the page's HTML holds inert until then, and
+// its first control has the focus.
+export async function waitForForm(page) {
+  await page.locator('main:not([inert])').waitFor();
+  // The focus comes with the page's next frame; `:focus` would not tell, as it matches nothing in
+  // a window that is not the active one.
+  await waitUntil('a control of the started form to take the focus',
+    () => page.evaluate(() => document.activeElement != document.body));
+}
+
+// A new page at `url`, once waitForForm() holds: `expectedErrors` as watchPageErrors(),
 // `beforeLoad(page)` for what must listen from the start.
 export async function openForm(browser, url, contextOptions = {},
   { expectedErrors = [], beforeLoad } = {}) {
@@ -199,11 +208,7 @@ export async function openForm(browser, url, contextOptions = {},
   const errors = watchPageErrors(page, expectedErrors);
   await beforeLoad?.(page);
   await page.goto(url);
-  await page.locator('main:not([inert])').waitFor();
-  // The focus comes with the page's next frame; `:focus` would not tell, as it matches nothing in
-  // a window that is not the active one.
-  await waitUntil(`a control of ${url} to take the focus`,
-    () => page.evaluate(() => document.activeElement != document.body));
+  await waitForForm(page);
   return { page, context, errors };
 }
 
@@ -284,10 +289,11 @@ export const focusedControl = (page) => page.evaluate(() => document.activeEleme
 // A key or a click runs in the page after the driver has sent it, and a driver need not wait for
 // that: what it changes is waited for.
 
-// Waits until the field or text area `locator` holds `expected`.
+// Waits until the field or text area `locator` holds `expected`, a text or a pattern.
 export const waitForValue = (locator, expected) => waitUntil(
-  `${locator} to hold ${JSON.stringify(expected).slice(0, 160)}`, () => locator.inputValue(),
-  { until: (value) => value == expected });
+  `${locator} to hold ${expected instanceof RegExp ? expected : JSON.stringify(expected).slice(0, 160)}`,
+  () => locator.inputValue(),
+  { until: (value) => (expected instanceof RegExp ? expected.test(value) : value == expected) });
 
 // Presses `key` and resolves to the name of the control that has the focus once the focus has
 // left the one that had it, as focusedControl().

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
   calculate, cannot, engine, errorBox, fill, launchBrowser, oneFilePage, oneTwoThree, output, serve,
-  siteFolder,
+  siteFolder, waitForForm, waitForValue,
 } from './browser.mjs';
 
 let browser, server, folder;
@@ -46,9 +46,10 @@ for (const { name, url } of pages) {
       page.on('pageerror', (error) => complaints.push(String(error)));
       await page.goto(url());
       if (fromLoad) await page.evaluate(reportBlocked);
+      await waitForForm(page);
       await fill(page, oneTwoThree);
       await calculate(page).click();
-      assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+      await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
       await fill(page, { Edit1: '1-2' });
       await calculate(page).click();
       assert.equal(await errorBox(page).getByRole('paragraph').textContent(),
@@ -82,9 +83,10 @@ test('a script that is not one of the page\'s own does not run, in either page',
       try {
         const page = await context.newPage();
         await page.goto(url);
+        await waitForForm(page);
         await fill(page, oneTwoThree);
         await calculate(page).click();
-        assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+        await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
         assert.equal(await page.title(), 'Tamvelo', url);
       } finally {
         await context.close();

@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import {
   allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, launchBrowser,
   launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, skippedWithout,
-  waitForValue, waitUntil,
+  waitForForm, waitForValue,
 } from './browser.mjs';
 
 let browser, folder;
@@ -41,10 +41,6 @@ const formFont = (page) => page.locator('main').evaluate(async (form) => {
   const face = [...document.fonts].find((f) => f.family.replaceAll('"', '') == family);
   return `${family} ${face?.status ?? 'not the page\'s own'}`;
 });
-
-// Waits for the listing of the 1/2/3 system to end in its solution.
-const solutionShown = (page) => waitUntil('the solution (1/2/3) in the listing',
-  () => output(page).inputValue(), { until: (text) => /\|L = \{\(1\/2\/3\)\}$/.test(text) });
 
 // The box's title after a conversion error on the page.
 async function boxTitle(page) {
@@ -78,7 +74,7 @@ test('the one-file page opens from file:// by itself, in its own Tahoma, and cal
   await waitForValue(output(page), allOnesListing);
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  await solutionShown(page);
+  await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
   assert.equal(await boxTitle(page), 'tamvelo');
   assert.equal(await page.locator('link[rel=manifest]').count(), 0);
   assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
@@ -165,10 +161,10 @@ test('after a first visit the page opens and calculates with the server stopped'
   await server.close();
   await assert.rejects(page.request.get(`${server.url}tamvelo.html`));
   await page.reload();
-  await calculate(page).waitFor();
+  await waitForForm(page);
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  await solutionShown(page);
+  await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
 }));
 
 test('the zip holds the site', () => {
@@ -190,10 +186,10 @@ test('both pages start where the browser cannot decode base64 into bytes itself'
         const page = await context.newPage();
         await page.goto(url);
         assert.equal(await page.evaluate(() => 'fromBase64' in Uint8Array), false);
-        await page.locator('main:not([inert])').waitFor();
+        await waitForForm(page);
         await fill(page, oneTwoThree);
         await calculate(page).click();
-        await solutionShown(page);
+        await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
       } finally {
         await context.close();
       }

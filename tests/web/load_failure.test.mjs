@@ -7,7 +7,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { cannot, engine, launchBrowser, serve, siteFolder } from './browser.mjs';
+import { cannot, engine, launchBrowser, serve, siteFolder, waitUntil } from './browser.mjs';
 
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
   'verwenden Sie einen anderen Browser.';
@@ -89,10 +89,8 @@ for (const [index, { name, spoil, headers, context: given, touch }] of
       await page.goto(server.url);
       // As the page shows it: where scripts are off the browser shows the message itself.
       const body = page.locator('body');
-      for (let wait = 0; !(await body.innerText()).includes(message) && wait < 50; ++wait) {
-        await new Promise((done) => setTimeout(done, 100));
-      }
-      assert.equal((await body.innerText()).trim(), message);
+      await waitUntil('the page to show the message alone', () => body.innerText(),
+        { until: (text) => text.trim() == message });
       // Where scripts run, the page's script brings the message up as an alert.
       if (!scriptsOff) {
         assert.equal(await page.getByRole('alert').textContent(), message);

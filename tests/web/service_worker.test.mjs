@@ -11,7 +11,8 @@ import {
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  calculate, fill, launchBrowser, oneTwoThree, output, siteFolder, skippedWithout,
+  calculate, fill, launchBrowser, oneTwoThree, output, siteFolder, skippedWithout, waitForForm,
+  waitForValue,
 } from './browser.mjs';
 import { misbehaviours, serveHost } from './static_hosts.mjs';
 import { workerFile, writeWorker } from '../../window/web/write_worker.mjs';
@@ -80,7 +81,7 @@ async function visit(page, url, byDigest = new Map()) {
   const onResponse = (response) => bodies.push(response.body().catch(() => null));
   page.on('response', onResponse);
   await page.goto(url);
-  await calculate(page).waitFor();
+  await waitForForm(page);
   page.off('response', onResponse);
   const used = {};
   for (const body of await Promise.all(bodies)) {
@@ -106,7 +107,7 @@ async function settled(page, host, since) {
 async function calculates(page) {
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  assert.match(await output(page).inputValue(), /\|L = \{\(1\/2\/3\)\}$/);
+  await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
 }
 
 // Visits `url` again, as a person reloads, each time once the browser has done with the visit
