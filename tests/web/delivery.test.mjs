@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import {
   allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, launchBrowser,
   launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, skippedWithout,
-  waitForForm, waitForValue,
+  waitForForm, waitForValue, waitUntil,
 } from './browser.mjs';
 
 let browser, folder;
@@ -92,8 +92,12 @@ test('neither page, served or opened, gives an error answer or a console error',
   try {
     for (const url of [server.url, `${server.url}tamvelo.html`, oneFileServer.url]) {
       const { page, context, complaints } = await watchedPage(t, url);
-      // Long enough for the site's service worker and the browser's look for an icon.
-      await page.evaluate(() => new Promise((done) => setTimeout(done, 500)));
+      // Once the page has loaded, and the site's worker, registered then, has fetched its files.
+      await waitUntil(`${url} to have loaded`,
+        () => page.evaluate(() => document.readyState == 'complete'));
+      if (url != oneFileServer.url) {
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      }
       assert.deepEqual(complaints, [], url);
       assert.equal(await page.getByRole('alert').count(), 0, 'the message of a failed start');
       await context.close();
