@@ -11,7 +11,7 @@ import { chromium, firefox } from 'playwright-core';
 import { waitLimit, waitUntil } from './wait.mjs';
 import { launchWebKit } from './webkit.mjs';
 
-export { waitLimit, waitUntil, withinLimit } from './wait.mjs';
+export { waitUntil } from './wait.mjs';
 
 export const engine = process.env.TAMVELO_WEB_ENGINE ?? 'chromium';
 
