@@ -295,6 +295,14 @@ export const waitForValue = (locator, expected) => waitUntil(
   () => locator.inputValue(),
   { until: (value) => (expected instanceof RegExp ? expected.test(value) : value == expected) });
 
+// Waits until the site's service worker is active. Its install fetches and checks every file of the
+// site, in a process of the browser's own, which on a busy machine takes longer than a click's
+// answer does.
+export const waitForWorker = (page) => waitUntil("the site's service worker to be active",
+  () => page.evaluate(() => navigator.serviceWorker.getRegistration()
+    .then((registration) => Boolean(registration?.active))),
+  { limit: 4 * waitLimit });
+
 // Presses `key` and resolves to the name of the control that has the focus once the focus has
 // left the one that had it, as focusedControl().
 export async function focusAfter(page, key) {

@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import {
   allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, launchBrowser,
   launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, skippedWithout,
-  waitForForm, waitForValue, waitUntil,
+  waitForForm, waitForValue, waitForWorker, waitUntil,
 } from './browser.mjs';
 
 let browser, folder;
@@ -95,9 +95,7 @@ test('neither page, served or opened, gives an error answer or a console error',
       // Once the page has loaded, and the site's worker, registered then, has fetched its files.
       await waitUntil(`${url} to have loaded`,
         () => page.evaluate(() => document.readyState == 'complete'));
-      if (url != oneFileServer.url) {
-        await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-      }
+      if (url != oneFileServer.url) await waitForWorker(page);
       assert.deepEqual(complaints, [], url);
       assert.equal(await page.getByRole('alert').count(), 0, 'the message of a failed start');
       await context.close();
