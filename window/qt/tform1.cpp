@@ -14,6 +14,7 @@
 #include "window/qt/error_box.h"
 #include "window/qt/form_controls.h"
 #include "window/qt/form_font.h"
+#include "window/qt/spoken_line.h"
 #include "window/qt/utf8_text.h"
 
 namespace tamvelo {
@@ -29,6 +30,7 @@ TForm1::TForm1() {
   CreateFormControls(*this);
   out_ =
       findChild<QPlainTextEdit*>(ToQString(layout::kOutputAreaName), Qt::FindChildrenRecursively);
+  result_ = new SpokenLine(this);
   BindClickHandlers();
 }
 
@@ -44,9 +46,15 @@ void TForm1::SetText(FieldRef field, std::string_view text) {
   static_cast<QLineEdit*>(field.handle)->setText(ToQString(text));
 }
 
-void TForm1::EmptyOutput() { out_->clear(); }
+void TForm1::EmptyOutput() {
+  out_->clear();
+  outputRewritten_ = true;
+}
 
-void TForm1::AppendOutputLine(std::string_view line) { out_->appendPlainText(ToQString(line)); }
+void TForm1::AppendOutputLine(std::string_view line) {
+  lastLine_ = ToQString(line);
+  out_->appendPlainText(lastLine_);
+}
 
 void TForm1::BindClickHandlers() {
   for (const layout::ClickHandler& handler : layout::kClickHandlers) {
@@ -55,7 +63,9 @@ void TForm1::BindClickHandlers() {
       // The one place where an error leaving a handler is caught; Qt's own frames below this
       // lambda must never see an exception.
       try {
+        outputRewritten_ = false;
         run(*this);
+        if (outputRewritten_) result_->Speak(lastLine_);
       } catch (...) {
         ShowStandardErrorReport(this, std::current_exception());
       }

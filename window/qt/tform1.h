@@ -8,6 +8,8 @@ class QPlainTextEdit;
 
 namespace tamvelo {
 
+class SpokenLine;
+
 // The main window, built from the stored layout. It gives the commands their window operations on
 // the real fields and output area and runs them from the two buttons.
 class TForm1 final : public QWidget, public WindowOperations {
@@ -38,6 +40,11 @@ class TForm1 final : public QWidget, public WindowOperations {
   void PlaceFrame();
 
   QPlainTextEdit* out_ = nullptr;
+  // The result line of a calculation, spoken once it is written, for the reader whose focus
+  // stays on "Ausrechnen".
+  SpokenLine* result_ = nullptr;
+  QString lastLine_;
+  bool outputRewritten_ = false;
   bool shownBefore_ = false;
 };
 
