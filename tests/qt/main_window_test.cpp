@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -87,8 +88,11 @@ class MainWindowTest : public QObject {
     }
     QCOMPARE(w->accessibleName(), ToQString(c.accessibleName));
     QCOMPARE(w->focusPolicy() != Qt::NoFocus, c.tabOrder >= 0 && c.cls != ControlClass::TGroupBox);
-    if (!c.buddy.empty()) {
-      QCOMPARE(qobject_cast<QLabel*>(w)->buddy()->objectName(), ToQString(c.buddy));
+    // A row caption labels no field: a reader speaks a field by its own name, which says its
+    // unknown too, where it would speak the label in its place.
+    if (c.cls == ControlClass::TLabel) QCOMPARE(qobject_cast<QLabel*>(w)->buddy(), nullptr);
+    if (c.cls == ControlClass::TEdit) {
+      QVERIFY(QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Labelled).isEmpty());
     }
   }
 

@@ -106,7 +106,6 @@ void CreateFormControls(QWidget& form) {
     if (c.cls != ControlClass::TLabel) continue;
     auto* label = static_cast<QLabel*>(widgets.at(c.name));
     FitLabel(*label);
-    if (!c.buddy.empty()) label->setBuddy(widgets.at(c.buddy));
   }
 
   std::vector<QWidget*> chain;
