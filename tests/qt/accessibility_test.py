@@ -135,9 +135,12 @@ def main():
         button.queryAction().doAction(actions(button).index("Press"))
 
         alert = wait_for("an alert", lambda: alerts(app_process.pid))[0]
-        print(f"alert: {alert.name!r}, description {alert.description!r}")
-        if MESSAGE not in alert.description:
-            failures.append(f"the alert does not carry {MESSAGE!r}")
+        texts = [n.name for _, n, r in walk(alert) if r == pyatspi.ROLE_LABEL]
+        print(f"alert: {alert.name!r}, labels {texts!r}, description {alert.description!r}")
+        # A reader speaks the box's labels with it; the message once, so not as its description
+        # too.
+        if texts.count(MESSAGE) != 1 or MESSAGE in alert.description:
+            failures.append(f"the alert does not carry {MESSAGE!r} once, as a label")
         ok = [n for _, n, r in walk(alert) if r == pyatspi.ROLE_PUSH_BUTTON]
         if len(ok) != 1 or "Press" not in actions(ok[0]):
             failures.append("the alert has no button to press")

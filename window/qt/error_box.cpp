@@ -32,8 +32,6 @@ void ShowStandardErrorReport(QWidget* parent, const std::exception_ptr& error) {
                   QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Ok);
-  // What a screen reader reads out with the alert.
-  box.setAccessibleDescription(box.text());
   // A shortcut, so that it also wins over the message's own copy of a selected part.
   QObject::connect(new QShortcut(QKeySequence::Copy, &box), &QShortcut::activated,
                    [&report] { QGuiApplication::clipboard()->setText(ToQString(report)); });
