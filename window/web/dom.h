@@ -18,6 +18,9 @@ void tamvelo_set_control_text(const char* id, std::size_t idLength, const char* 
                               std::size_t textLength);
 void tamvelo_append_control_line(const char* id, std::size_t idLength, const char* line,
                                  std::size_t lineLength);
+// Puts `line` into the live region of that id, to be spoken once, also when it is the line it held.
+void tamvelo_speak_line(const char* id, std::size_t idLength, const char* line,
+                        std::size_t lineLength);
 void tamvelo_on_click(const char* id, std::size_t idLength, void (*callback)(void* data),
                       void* data);
 void tamvelo_start_form(const char* form, std::size_t formLength, const char* first,

@@ -36,6 +36,16 @@ mergeInto(LibraryManager.library, {
     control.value = control.value ? control.value + '\n' + text : text;
   },
 
+  // A reader takes a line inserted twice in a row for one message repeated by mistake and says it
+  // once, so every other line ends in a no-break space, which it does not speak.
+  tamvelo_speak_line__deps: tamveloRuntime(['$UTF8ToString']),
+  tamvelo_speak_line: function (id, idLength, line, lineLength) {
+    var region = document.getElementById(UTF8ToString(id, idLength));
+    region.tamvelo_marked = !region.tamvelo_marked;
+    var text = UTF8ToString(line, lineLength) + (region.tamvelo_marked ? '\u00a0' : '');
+    region.replaceChildren(document.createTextNode(text));
+  },
+
   tamvelo_on_click__deps: ['$getWasmTableEntry'].concat(tamveloRuntime(['$UTF8ToString'])),
   tamvelo_on_click: function (id, idLength, callback, data) {
     document.getElementById(UTF8ToString(id, idLength)).addEventListener('click', function () {
@@ -98,6 +108,11 @@ mergeInto(LibraryManager.library, {
     box.addEventListener('close', function () {
       document.removeEventListener('copy', copyReport);
       box.remove();
+    });
+    // The form turns inert under the box and back after it, which a reader may take for the live
+    // region's line appearing anew; it is said once, after its calculation.
+    document.querySelectorAll('[role=status]').forEach(function (region) {
+      region.replaceChildren();
     });
     document.getElementById(UTF8ToString(parent, parentLength)).append(box);
     box.showModal();

@@ -201,6 +201,8 @@ std::string FormMarkup() {
   for (const Control& c : layout::kControls) {
     if (c.parent == layout::kForm1.name) AppendControl(html, c);
   }
+  // A polite live region, so the line waits for what the reader is saying and then follows it.
+  html += "<p" + Attribute("id", kSpokenResultId) + " role=\"status\"></p>\n";
   // Shown as it is where scripts are off; load_failure.js shows its text where they are on, for
   // which the browser keeps it unparsed, so it holds no markup at all.
   html += "</main>\n<noscript" + Attribute("id", kLoadFailureId) + ">" + Escaped(kLoadFailure) +

@@ -17,6 +17,10 @@ inline constexpr std::string_view kLoadFailure =
     "einen anderen Browser.";
 static_assert(kLoadFailure.find_first_of("<>&") == std::string_view::npos);
 
+// The element whose text a screen reader speaks when it changes, wherever the focus is: the result
+// line of each calculation. It is not shown; the output area shows the line.
+inline constexpr std::string_view kSpokenResultId = "SpokenResult";
+
 // The last control of the page's tab chain below `parent`: the page holds each group box's
 // controls inside it, so the chain runs through a group box's own chain where the box stands.
 constexpr std::string_view LastInTabChain(std::string_view parent = layout::kForm1.name) {

@@ -60,9 +60,11 @@ void WebForm::SetText(FieldRef field, std::string_view text) {
 
 void WebForm::EmptyOutput() {
   tamvelo_set_control_text(layout::kOutputAreaName.data(), layout::kOutputAreaName.size(), "", 0);
+  outputRewritten_ = true;
 }
 
 void WebForm::AppendOutputLine(std::string_view line) {
+  lastLine_ = line;
   tamvelo_append_control_line(layout::kOutputAreaName.data(), layout::kOutputAreaName.size(),
                               line.data(), line.size());
 }
@@ -74,7 +76,12 @@ void WebForm::Click() {
   // first tier of WebKit's WebAssembly lets an exception pass a try block that ends in a call
   // through a function pointer.
   try {
+    outputRewritten_ = false;
     layout::kClickHandlers[kHandler].run(*this);
+    if (outputRewritten_) {
+      tamvelo_speak_line(kSpokenResultId.data(), kSpokenResultId.size(), lastLine_.data(),
+                         lastLine_.size());
+    }
   } catch (...) {
     ShowStandardErrorReport(layout::kForm1.name, std::current_exception());
   }

@@ -37,6 +37,10 @@ class WebForm final : public WindowOperations {
   // The element id of each control, in the order of the layout description; a FieldRef points to
   // its field's.
   std::array<std::string_view, layout::kControls.size()> ids_;
+  // The last line written to the output, and whether the running command emptied it first: a
+  // calculation, whose result line is then spoken.
+  std::string lastLine_;
+  bool outputRewritten_ = false;
 };
 
 }  // namespace tamvelo
