@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""What a blind user hears: Orca, through speech-dispatcher and espeak-ng, on the program's own
+window or on the page in a browser, with keys pressed on the X server as a person presses them.
+
+Holds the first focus, the failure line after "Ausrechnen" (twice, the same line again), each
+field spoken by its equation and unknown as the focus reaches it, the result of a solvable system,
+and, in the window, the error box: its title and message once each, then OK, and after OK the
+focus back on "Ausrechnen". Run on an X server in DISPLAY under a window manager, inside a
+private session bus (dbus-run-session). Arguments: qt PROGRAM, or chromium|firefox SITE_FOLDER."""
+import functools
+import http.server
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+from orca_session import Failure, OrcaSession, press, type_text
+
+FIELDS = [f"Gleichung {row}: {part}" for row in (1, 2, 3)
+          for part in ("x", "y", "z", "rechte Seite")]
+# x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7, whose solution is (1/2/3), in tab order.
+SOLVABLE = ["1", "1", "1", "6", "1", "2", "3", "14", "2", "1", "1", "7"]
+SOLUTION = "|L = {(1/2/3)}"
+FAILURE = "Fehler beim berechnen"
+MESSAGE = "'1-2' ist kein gültiger Integerwert."
+CALCULATE = "Ausrechnen push button"
+
+
+def said(text):
+    """Whether a line spoken is `text`, alone or as a notification; a reader's own full stop
+    after it aside."""
+    lines_of = re.compile(rf"^(notification )?{re.escape(text.rstrip('.'))}\.?$")
+    return lambda lines: any(lines_of.match(line.strip()) for line in lines)
+
+
+def spoke_start(text):
+    return lambda lines: any(line.startswith(text) for line in lines)
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def browser_command(engine, url, profile):
+    if engine == "chromium":
+        # No offer to translate the German page, which would stand in its own alert.
+        os.makedirs(os.path.join(profile, "Default"))
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as prefs:
+            prefs.write('{"translate": {"enabled": false}}')
+        return ["chromium", "--no-sandbox", f"--user-data-dir={profile}", "--no-first-run",
+                "--no-default-browser-check", "--disable-gpu", "--disable-sync",
+                "--disable-background-networking", "--disable-component-update",
+                "--force-renderer-accessibility", url]
+    # A first run that shows no welcome page in a tab of its own.
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        for name, value in (("browser.aboutwelcome.enabled", "false"),
+                            ("browser.startup.homepage_override.mstone", '"ignore"'),
+                            ("startup.homepage_welcome_url", '""'),
+                            ("datareporting.policy.dataSubmissionEnabled", "false"),
+                            ("browser.startup.page", "0")):
+            prefs.write(f'user_pref("{name}", {value});\n')
+    return ["firefox-esr", "--profile", profile, "--no-remote", url]
+
+
+def run(orca, front_end, target):
+    steps = []
+
+    def step(keys, what, found):
+        orca.mark()
+        for key in keys:
+            if key.startswith("type:"):
+                type_text(key[5:])
+            else:
+                press(key)
+        lines = orca.wait_for(what, found)
+        steps.append((" ".join(keys), lines))
+        return lines
+
+    in_window = front_end == "qt"
+    role = "text" if in_window else "entry"
+    # The first focus, on "Ausrechnen", as the window or page opens.
+    if in_window:
+        step([], "the first focus on Ausrechnen", spoke_start(CALCULATE))
+    else:
+        step([], "the page loaded", spoke_start("Finished loading Tamvelo"))
+    step(["space"], f"the failure line {FAILURE!r}", said(FAILURE))
+    step(["space"], f"the failure line {FAILURE!r} again", said(FAILURE))
+    for name, value in zip(FIELDS, SOLVABLE):
+        field = re.compile(rf"^{re.escape(name)} {role}\b")
+        step(["Tab"], f"the field {name!r}", lambda lines: any(map(field.match, lines)))
+        if value != "1":
+            orca.mark()
+            type_text(value)
+    step(["Tab", "Tab", "Tab"], "the focus back on Ausrechnen", spoke_start(CALCULATE))
+    step(["space"], f"the result {SOLUTION!r}", said(SOLUTION))
+    if in_window:
+        step(["Tab"], f"the field {FIELDS[0]!r}", spoke_start(FIELDS[0] + " "))
+        type_text("1-2")
+        step(["shift+Tab"], "the focus on Ausrechnen", spoke_start(CALCULATE))
+        box = step(["space"], "the error box's OK button", spoke_start("OK push button"))
+        spoken = [line.rstrip(".") for line in box]
+        if "alert tamvelo" not in spoken or spoken.count(MESSAGE.rstrip(".")) != 1:
+            raise Failure(f"the error box was spoken as {box}, expected its title 'tamvelo' "
+                          f"and {MESSAGE!r} once")
+        step(["Return"], "the focus on Ausrechnen after the box", spoke_start(CALCULATE))
+    return steps
+
+
+def main():
+    front_end, target = sys.argv[1:3]
+    orca = OrcaSession()
+    folder = tempfile.mkdtemp(prefix="tamvelo-speech-")
+    server = None
+    try:
+        if front_end == "qt":
+            app = subprocess.Popen([target], env=dict(orca.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        else:
+            server = serve(target)
+            url = f"http://127.0.0.1:{server.server_address[1]}/tamvelo.html"
+            app = subprocess.Popen(browser_command(front_end, url, folder), env=orca.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            steps = run(orca, front_end, target)
+        finally:
+            app.terminate()
+            try:
+                app.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                app.kill()
+                app.wait()
+        for keys, lines in steps:
+            print(f"{keys or '(start)'} -> {lines}")
+        return 0
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    finally:
+        if server is not None:
+            server.shutdown()
+        orca.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
