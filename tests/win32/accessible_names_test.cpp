@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/designed_layout.h"
 #include "tests/win32/form_test_fixture.h"
@@ -84,6 +85,37 @@ TEST_F(AccessibleNames, fields_and_output_are_text_announced_by_their_designed_n
     EXPECT_TRUE(AccessibleOf(Control(label.buddy)).Name().starts_with(Widen(label.caption)))
         << label.buddy;
   }
+}
+
+// The live region changes that reached this thread, by the window they were raised on.
+std::vector<HWND> liveRegionChanges;
+
+void CALLBACK RecordLiveRegionChange(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child,
+                                     DWORD, DWORD) {
+  if (event == EVENT_OBJECT_LIVEREGIONCHANGED && object == OBJID_CLIENT && child == CHILDID_SELF) {
+    liveRegionChanges.push_back(hwnd);
+  }
+}
+
+// Each calculation raises one change of the output area's live region, after its listing is in,
+// the same listing again included; clearing the fields and a conversion error raise none. The
+// output area's live setting itself is an annotation, which Wine does not keep.
+TEST_F(AccessibleNames, each_calculation_raises_one_live_region_change_on_the_output) {
+  liveRegionChanges.clear();
+  const HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      &RecordLiveRegionChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  const HWND out = Control(layout::kOutputAreaName);
+  Click("Button1");
+  Click("Button1");
+  EXPECT_EQ(liveRegionChanges, std::vector<HWND>(2, out));
+  Click("Button2");
+  Type("Edit1", L"1-2");
+  Click("Button1");
+  EXPECT_EQ(boxes_.TakeSeen().size(), 1u);
+  EXPECT_EQ(liveRegionChanges, std::vector<HWND>(2, out));
+  UnhookWinEvent(hook);
 }
 
 }  // namespace

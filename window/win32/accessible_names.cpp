@@ -32,9 +32,17 @@ class AnnotationService {
   IAccPropServices* service_ = nullptr;
 };
 
+// UI Automation's live setting, which oleacc.h does not declare, and its value Polite.
+constexpr GUID kLiveSettingProperty{
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG kPolite = 1;
+
+constexpr std::size_t kOut = layout::IndexOf(layout::kOutputAreaName);
+static_assert(kOut < layout::kControls.size());
+
 }  // namespace
 
-void AnnotateAccessibleNames(const ControlWindows& controls) {
+void AnnotateControls(const ControlWindows& controls) {
   const AnnotationService service;
   if (!service) return;
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -43,9 +51,14 @@ void AnnotateAccessibleNames(const ControlWindows& controls) {
     service->SetHwndPropStr(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                             PROPID_ACC_NAME, Widen(name).c_str());
   }
+  VARIANT polite{};
+  polite.vt = VT_I4;
+  polite.lVal = kPolite;
+  service->SetHwndProp(controls[kOut], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                       kLiveSettingProperty, polite);
 }
 
-void ClearAccessibleNames(const ControlWindows& controls) {
+void ClearAnnotations(const ControlWindows& controls) {
   const AnnotationService service;
   if (!service) return;
   MSAAPROPID names[] = {PROPID_ACC_NAME};
@@ -53,6 +66,8 @@ void ClearAccessibleNames(const ControlWindows& controls) {
     if (layout::kControls[i].accessibleName.empty()) continue;
     service->ClearHwndProps(controls[i], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, names, 1);
   }
+  MSAAPROPID live[] = {kLiveSettingProperty};
+  service->ClearHwndProps(controls[kOut], static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, live, 1);
 }
 
 }  // namespace tamvelo::win32

@@ -140,7 +140,7 @@ Form1::Form1(HINSTANCE instance) {
   try {
     font_.reset(CreateFormFont(dpi));
     CreateControls(instance, dpi);
-    AnnotateAccessibleNames(controls_);
+    AnnotateControls(controls_);
   } catch (...) {
     DestroyWindow(hwnd_);
     throw;
@@ -215,7 +215,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_DESTROY:
-      ClearAccessibleNames(controls_);
+      ClearAnnotations(controls_);
       PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {
@@ -244,7 +244,14 @@ void Form1::OnCommand(WPARAM wParam, LPARAM lParam) {
     return;
   }
   for (const layout::ClickHandler& handler : layout::kClickHandlers) {
-    if (sender == Control(handler.button)) handler.run(*this);
+    if (sender != Control(handler.button)) continue;
+    outputRewritten_ = false;
+    handler.run(*this);
+    // A calculation wrote a new listing into the live region: a screen reader speaks it now,
+    // also when it is the same listing again.
+    if (outputRewritten_) {
+      NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, controls_[kOut], OBJID_CLIENT, CHILDID_SELF);
+    }
   }
 }
 

@@ -78,6 +78,8 @@ class Form1 final : public WindowOperations {
   UniqueFont font_;
   // The control that gets the focus back when the window is activated again.
   HWND focusWhenActive_ = nullptr;
+  // Whether the running command emptied the output area, as a calculation does.
+  bool outputRewritten_ = false;
   // The first error that left a message handler while the message being dispatched was handled.
   std::exception_ptr pendingError_;
 };

@@ -31,7 +31,10 @@ void Form1::SetText(FieldRef field, std::string_view text) {
   SetWindowTextW(FieldWindow(field), Widen(text).c_str());
 }
 
-void Form1::EmptyOutput() { SetWindowTextW(controls_[kOut], L""); }
+void Form1::EmptyOutput() {
+  SetWindowTextW(controls_[kOut], L"");
+  outputRewritten_ = true;
+}
 
 void Form1::AppendOutputLine(std::string_view line) {
   const HWND out = controls_[kOut];
