@@ -6,6 +6,7 @@ Runs on the X server in DISPLAY, under a window manager, inside a private sessio
 keep (settings, sockets, logs) stays in a folder of the session's own, so that a person's Orca or
 another test's is never asked. There is no sound server: espeak-ng speaks into ALSA's null
 device. Run by Debian's own interpreter, whose modules Orca's are."""
+import html
 import os
 import re
 import shutil
@@ -26,7 +27,9 @@ debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
 manager = orca.getSettingsManager()
-manager.activate(None, {})
+# A page that has loaded is not read out whole: that reading goes on while keys are pressed, and a
+# key that stops it moves the focus to where it was. Orca then speaks the line of the focus.
+manager.activate(None, {"sayAllOnLoad": False})
 sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 """
@@ -39,8 +42,14 @@ DefaultLanguage "de"
 LogDir "{log}"
 """
 
-# A line of the debug log that Orca speaks: "12:00:00.000000 - SPEECH OUTPUT: 'text'{voice}".
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?:\{[^}]*\})?$")
+# A line of the debug log that Orca hands to the speech server, in SSML: what it speaks, key
+# echo and reading the page included.
+SPOKEN = re.compile(r" - SPEECH DISPATCHER: Speaking '(.*)' ?$")
+MARKUP = re.compile(r"<[^>]*>")
+
+
+def spoken_text(ssml):
+    return html.unescape(MARKUP.sub("", ssml)).strip()
 
 
 class Failure(Exception):
@@ -84,7 +93,7 @@ class OrcaSession:
                 text = f.read()
         except FileNotFoundError:
             return []
-        return [m.group(1) for m in map(SPOKEN.search, text.splitlines()) if m]
+        return [spoken_text(m.group(1)) for m in map(SPOKEN.search, text.splitlines()) if m]
 
     def mark(self):
         """From here on, `wait_for` looks only at what Orca speaks after this."""

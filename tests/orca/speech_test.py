@@ -90,10 +90,7 @@ def run(orca, front_end, target):
     in_window = front_end == "qt"
     role = "text" if in_window else "entry"
     # The first focus, on "Ausrechnen", as the window or page opens.
-    if in_window:
-        step([], "the first focus on Ausrechnen", spoke_start(CALCULATE))
-    else:
-        step([], "the page loaded", spoke_start("Finished loading Tamvelo"))
+    step([], "the first focus on Ausrechnen", spoke_start(CALCULATE))
     step(["space"], f"the failure line {FAILURE!r}", said(FAILURE))
     step(["space"], f"the failure line {FAILURE!r} again", said(FAILURE))
     for name, value in zip(FIELDS, SOLVABLE):
