@@ -25,6 +25,9 @@ const screens = [
   { name: 'a phone 320 by 568', viewport: { width: 320, height: 568 }, touch: true },
   { name: 'a narrow window 500 by 400 with a mouse', viewport: { width: 500, height: 400 },
     touch: false },
+  // A 1280 by 800 window at 400 % zoom, where the result line lies below the window's end.
+  { name: 'a window 320 by 200 with a mouse', viewport: { width: 320, height: 200 },
+    touch: false },
 ];
 
 for (const { name, viewport, touch: touchScreen } of screens) {
@@ -64,6 +67,8 @@ for (const { name, viewport, touch: touchScreen } of screens) {
       await (tapped ? lastField.tap() : lastField.focus());
       assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the page zoomed');
 
+      // From the top of the page, where "Ausrechnen" stands, as a person who has just opened it.
+      await page.evaluate(() => scrollTo(0, 0));
       await calculate(page).click();
       await waitForValue(output(page), allOnesListing);
       const shown = await output(page).boundingBox();

@@ -21,6 +21,8 @@ void tamvelo_append_control_line(const char* id, std::size_t idLength, const cha
 // Puts `line` into the live region of that id, to be spoken once, also when it is the line it held.
 void tamvelo_speak_line(const char* id, std::size_t idLength, const char* line,
                         std::size_t lineLength);
+// Shows the end of the control of that id: its last line, scrolled into the window.
+void tamvelo_show_control_end(const char* id, std::size_t idLength);
 void tamvelo_on_click(const char* id, std::size_t idLength, void (*callback)(void* data),
                       void* data);
 void tamvelo_start_form(const char* form, std::size_t formLength, const char* first,

@@ -46,6 +46,18 @@ mergeInto(LibraryManager.library, {
     region.replaceChildren(document.createTextNode(text));
   },
 
+  // The end of a control in view, as the result line after a calculation: scrolled to inside the
+  // control, and the page scrolled only when the control's end lies outside the window.
+  tamvelo_show_control_end__deps: tamveloRuntime(['$UTF8ToString']),
+  tamvelo_show_control_end: function (id, idLength) {
+    var control = document.getElementById(UTF8ToString(id, idLength));
+    control.scrollTop = control.scrollHeight;
+    var box = control.getBoundingClientRect();
+    if (box.top < 0 || box.bottom > innerHeight) {
+      control.scrollIntoView({ block: 'end', inline: 'nearest' });
+    }
+  },
+
   tamvelo_on_click__deps: ['$getWasmTableEntry'].concat(tamveloRuntime(['$UTF8ToString'])),
   tamvelo_on_click: function (id, idLength, callback, data) {
     document.getElementById(UTF8ToString(id, idLength)).addEventListener('click', function () {

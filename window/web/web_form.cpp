@@ -79,6 +79,7 @@ void WebForm::Click() {
     outputRewritten_ = false;
     layout::kClickHandlers[kHandler].run(*this);
     if (outputRewritten_) {
+      tamvelo_show_control_end(layout::kOutputAreaName.data(), layout::kOutputAreaName.size());
       tamvelo_speak_line(kSpokenResultId.data(), kSpokenResultId.size(), lastLine_.data(),
                          lastLine_.size());
     }
