@@ -2,8 +2,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, fieldTexts, fill, newFormForEachTest, oneTwoThree, output, reset,
-  waitForValue, waitUntil,
+  allOnesListing, calculate, engine, fieldTexts, fill, newFormForEachTest, oneTwoThree, output,
+  reset, waitForValue, waitUntil,
 } from './browser.mjs';
 
 let page, errors;
@@ -58,4 +58,52 @@ test('the listing area takes typed lines', async () => {
   await page.keyboard.type('zwei');
   await waitForValue(output(page), 'eins\nzwei');
   assert.deepEqual(errors, []);
+});
+
+// What the browser brings back after Reload, and after Back and Forward with the page not kept in
+// the back/forward cache, holds fields and output together: the fields as the page wrote them and
+// no listing, so no solution is shown for fields that do not hold its system.
+test('after Reload, Back and Forward the output shows no listing the fields do not give', async (t) => {
+  const solved = 'I:1x + 1y + 1z = 6\nII:1x + 2y + 3z = 14\nIII:2x + 1y + 1z = 7\n|L = {(1/2/3)}';
+  const solve = async () => {
+    await fill(page, oneTwoThree);
+    await calculate(page).click();
+    await waitForValue(output(page), solved);
+  };
+  // Read in the page itself: a driver may wait for ever for a page from the back/forward cache
+  // to finish loading.
+  const agree = async (after) => {
+    const shown = await waitUntil(`the form to start after ${after}`, () => page.evaluate(() =>
+      document.querySelector('main:not([inert])') && {
+        fields: Object.fromEntries([...document.querySelectorAll('main input')]
+          .map((field) => [field.id, field.value])),
+        listing: document.getElementById('_out').value,
+      }));
+    assert.ok(shown.listing == '' || shown.fields.Edit10 == oneTwoThree.Edit10,
+      `after ${after} the fields read ${JSON.stringify(shown.fields)} beside ` +
+      JSON.stringify(shown.listing));
+  };
+  await solve();
+  await page.reload();
+  await agree('Reload');
+  if (engine == 'webkit') {
+    // Its driver answers no script any more once the page has gone through its history.
+    t.diagnostic('webkit: Back and Forward not checked, the driver hangs on history.go()');
+    return;
+  }
+  await solve();
+  await page.goto('about:blank');
+  // Through the page's own history, as the browser's buttons do: a page that the back/forward
+  // cache brings back fires no load event for a driver to wait for, so this waits for the address.
+  const travel = async (step) => {
+    const from = await page.evaluate(() => location.href);
+    await page.evaluate((by) => { setTimeout(() => history.go(by)); }, step);
+    await waitUntil(`history.go(${step}) to leave ${from}`,
+      () => page.evaluate(() => location.href), { until: (now) => now != from });
+  };
+  await travel(-1);
+  await agree('Back');
+  await travel(1);
+  await travel(-1);
+  await agree('Back after Forward');
 });

@@ -78,8 +78,10 @@ void AppendControl(std::string& html, const Control& c) {
               " spellcheck=\"false\" autocomplete=\"off\">\n";
       return;
     case ControlClass::TMemo:
-      html +=
-          "<textarea" + attributes + " spellcheck=\"false\">" + Escaped(c.text) + "</textarea>\n";
+      // Like the fields, not brought back by a browser after Reload or Back: a listing brought
+      // back beside fields that came back as written would show a solution of other numbers.
+      html += "<textarea" + attributes + " spellcheck=\"false\" autocomplete=\"off\">" +
+              Escaped(c.text) + "</textarea>\n";
       return;
   }
 }
