@@ -22,15 +22,21 @@ TIMEOUT = int(os.environ.get("TAMVELO_ORCA_WAIT", "60"))  # seconds for any one 
 # "orca" runs (a person's, or another test's on its own bus).
 ORCA = """
 import sys
-from orca import debug, orca
+from orca import debug, orca, settings_manager
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
-manager = orca.getSettingsManager()
+# Orca 43 (Debian 12) names its settings manager in camel case, Orca 48 (Debian 13) in snake case.
+if hasattr(settings_manager, "get_manager"):
+    manager = settings_manager.get_manager()
+    prefs_dir = manager.get_prefs_dir
+else:
+    manager = settings_manager.getManager()
+    prefs_dir = manager.getPrefsDir
 # A page that has loaded is not read out whole: that reading goes on while keys are pressed, and a
 # key that stops it moves the focus to where it was. Orca then speaks the line of the focus.
 manager.activate(None, {"sayAllOnLoad": False})
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, prefs_dir())
 sys.exit(orca.main())
 """
 

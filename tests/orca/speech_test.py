@@ -26,7 +26,11 @@ SOLVABLE = ["1", "1", "1", "6", "1", "2", "3", "14", "2", "1", "1", "7"]
 SOLUTION = "|L = {(1/2/3)}"
 FAILURE = "Fehler beim berechnen"
 MESSAGE = "'1-2' ist kein gültiger Integerwert."
-CALCULATE = "Ausrechnen push button"
+# Orca names a role in words of its own release: a button is a "push button" in Orca 43 and a
+# "button" in Orca 48, a field "text" or "entry". The tests hold the name and that a role follows.
+BUTTON = r"(push )?button"
+FIELD = r"(text|entry)"
+CALCULATE = rf"Ausrechnen {BUTTON}"
 
 
 def said(text):
@@ -36,8 +40,10 @@ def said(text):
     return lambda lines: any(lines_of.match(line.strip()) for line in lines)
 
 
-def spoke_start(text):
-    return lambda lines: any(line.startswith(text) for line in lines)
+def spoke_start(pattern):
+    """Whether a line spoken starts with what the regular expression `pattern` matches."""
+    start = re.compile(pattern)
+    return lambda lines: any(start.match(line) for line in lines)
 
 
 def serve(folder):
@@ -88,13 +94,12 @@ def run(orca, front_end, target):
         return lines
 
     in_window = front_end == "qt"
-    role = "text" if in_window else "entry"
     # The first focus, on "Ausrechnen", as the window or page opens.
     step([], "the first focus on Ausrechnen", spoke_start(CALCULATE))
     step(["space"], f"the failure line {FAILURE!r}", said(FAILURE))
     step(["space"], f"the failure line {FAILURE!r} again", said(FAILURE))
     for name, value in zip(FIELDS, SOLVABLE):
-        field = re.compile(rf"^{re.escape(name)} {role}\b")
+        field = re.compile(rf"^{re.escape(name)} {FIELD}\b")
         step(["Tab"], f"the field {name!r}", lambda lines: any(map(field.match, lines)))
         if value != "1":
             orca.mark()
@@ -102,10 +107,10 @@ def run(orca, front_end, target):
     step(["Tab", "Tab", "Tab"], "the focus back on Ausrechnen", spoke_start(CALCULATE))
     step(["space"], f"the result {SOLUTION!r}", said(SOLUTION))
     if in_window:
-        step(["Tab"], f"the field {FIELDS[0]!r}", spoke_start(FIELDS[0] + " "))
+        step(["Tab"], f"the field {FIELDS[0]!r}", spoke_start(re.escape(FIELDS[0]) + " "))
         type_text("1-2")
         step(["shift+Tab"], "the focus on Ausrechnen", spoke_start(CALCULATE))
-        box = step(["space"], "the error box's OK button", spoke_start("OK push button"))
+        box = step(["space"], "the error box's OK button", spoke_start(rf"OK {BUTTON}"))
         spoken = [line.rstrip(".") for line in box]
         if "alert tamvelo" not in spoken or spoken.count(MESSAGE.rstrip(".")) != 1:
             raise Failure(f"the error box was spoken as {box}, expected its title 'tamvelo' "
