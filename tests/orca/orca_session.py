@@ -120,6 +120,22 @@ class OrcaSession:
                 raise Failure(f"{what} was not spoken within {timeout} s; Orca spoke {lines}")
             time.sleep(0.1)
 
+    def wait_until_idle(self, quiet=1.0, timeout=TIMEOUT):
+        """Waits until Orca has written nothing to its log for `quiet` seconds: it has dealt with
+        every event it had, a page's end of loading among them."""
+        deadline = time.monotonic() + timeout
+        size, since = -1, time.monotonic()
+        while True:
+            now = time.monotonic()
+            current = os.path.getsize(self.log) if os.path.exists(self.log) else 0
+            if current != size:
+                size, since = current, now
+            elif now - since >= quiet:
+                return
+            if now > deadline:
+                raise Failure(f"Orca was still busy after {timeout} s")
+            time.sleep(0.05)
+
     def speech_server(self):
         pid_file = os.path.join(self.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",
                                 "speech-dispatcher.pid")

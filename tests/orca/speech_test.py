@@ -16,8 +16,9 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
-from orca_session import Failure, OrcaSession, press, type_text
+from orca_session import TIMEOUT, Failure, OrcaSession, press, type_text
 
 FIELDS = [f"Gleichung {row}: {part}" for row in (1, 2, 3)
           for part in ("x", "y", "z", "rechte Seite")]
@@ -44,6 +45,38 @@ def spoke_start(pattern):
     """Whether a line spoken starts with what the regular expression `pattern` matches."""
     start = re.compile(pattern)
     return lambda lines: any(start.match(line) for line in lines)
+
+
+def wait_until(what, done):
+    deadline = time.monotonic() + TIMEOUT
+    while not done():
+        if time.monotonic() > deadline:
+            raise Failure(f"waited {TIMEOUT} s for {what}")
+        time.sleep(0.1)
+
+
+def page_loaded():
+    """Whether the browser shows the page, titled "Tamvelo", and has finished loading it. Orca
+    takes what changes in a page while it loads for part of the load, and speaks no live region
+    then; a person meets the page once it stands."""
+    import pyatspi
+
+    def documents(node, depth):
+        try:
+            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == "Tamvelo":
+                yield node
+            elif depth > 0:
+                for child in node:
+                    if child is not None:
+                        yield from documents(child, depth - 1)
+        except Exception:  # an object that went away while we looked
+            return
+
+    for app in pyatspi.Registry.getDesktop(0):
+        for document in documents(app, 8):
+            if not document.getState().contains(pyatspi.STATE_BUSY):
+                return True
+    return False
 
 
 def serve(folder):
@@ -96,7 +129,13 @@ def run(orca, front_end, target):
     in_window = front_end == "qt"
     # The first focus, on "Ausrechnen", as the window or page opens.
     step([], "the first focus on Ausrechnen", spoke_start(CALCULATE))
+    if not in_window:
+        wait_until("the page to have loaded", page_loaded)
+        orca.wait_until_idle()
     step(["space"], f"the failure line {FAILURE!r}", said(FAILURE))
+    # Orca 48 drops a live region's message that repeats the last one within a second, as the
+    # same change reported twice; a person's second press on the same system comes later.
+    time.sleep(1.5)
     step(["space"], f"the failure line {FAILURE!r} again", said(FAILURE))
     for name, value in zip(FIELDS, SOLVABLE):
         field = re.compile(rf"^{re.escape(name)} {FIELD}\b")
