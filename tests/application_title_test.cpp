@@ -56,8 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"started_through_a_link", "./Zahlen", kPosix, "Zahlen"},
         TitleCase{"started_by_name_from_the_path", "ZAHLEN", kPosix, "Zahlen"},
         TitleCase{"lowered_by_the_given_mapping_alone", "/opt/GRÖSSE", kPosix, "GrÖsse"},
-        TitleCase{"dot_first", "/opt/.hidden", kPosix, ""},
-        TitleCase{"folder_only", "C:\\bin\\", kWindows, ""}),
+        TitleCase{"blanks_kept_beside_a_name", "/srv/ a .html", kPosix, " a "},
+        TitleCase{"dot_first", "/opt/.hidden", kPosix, "tamvelo"},
+        TitleCase{"dots_only", "/srv/..html", kPosix, "tamvelo"},
+        TitleCase{"a_blank_before_the_extension", "/srv/ .html", kPosix, "tamvelo"},
+        TitleCase{"blanks_of_every_kind", "C:\\bin\\\t\u00A0\u3000.exe", kWindows, "tamvelo"},
+        TitleCase{"blanks_without_an_extension", "/opt/   ", kPosix, "tamvelo"},
+        TitleCase{"folder_only", "C:\\bin\\", kWindows, "tamvelo"},
+        TitleCase{"empty", "", kPosix, "tamvelo"}),
     [](const ::testing::TestParamInfo<TitleCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

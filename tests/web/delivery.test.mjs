@@ -110,6 +110,9 @@ const renamedPages = [
   { file: 'Ärger mit X.html', title: 'Ärger mit x' },
   // A title is text: markup in the file name is shown as it stands, never read as markup.
   { file: 'x&lt;b&gt;y.html', title: 'x&lt;b&gt;y' },
+  // Names that leave nothing to show before the extension give the rule's fallback.
+  { file: '..html', title: 'tamvelo' },
+  { file: ' .html', title: 'tamvelo' },
 ];
 
 for (const { file, title } of renamedPages) {

@@ -17,9 +17,7 @@ std::string BrowserLowerCase(std::string_view utf8) {
 }  // namespace
 
 std::string ErrorBoxTitle() {
-  std::string path = dom::TakeText(tamvelo_page_path());
-  if (path.empty() || path.back() == '/') path += "tamvelo.html";
-  return ApplicationTitle(path, "/", BrowserLowerCase);
+  return ApplicationTitle(dom::TakeText(tamvelo_page_path()), "/", BrowserLowerCase);
 }
 
 }  // namespace tamvelo
