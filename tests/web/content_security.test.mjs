@@ -1,5 +1,6 @@
-// Both pages under their own Content-Security-Policy: they calculate and show the error box, and
-// the browser blocks nothing of theirs; a script that is not one of the page's own does not run.
+// Both pages under their own Content-Security-Policy, the site also under a host's that allows
+// only the site's own files: they calculate and show the error box, and the browser blocks nothing
+// of theirs; a script that is not one of the page's own does not run.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -11,20 +12,27 @@ import {
   siteFolder, waitForForm, waitForValue,
 } from './browser.mjs';
 
-let browser, server, folder;
+// The strictest policy a host may send for the site: its own files and nothing else.
+const hostPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'";
+
+let browser, server, strictServer, folder;
 before(async () => {
   browser = await launchBrowser();
   server = await serve(siteFolder);
+  strictServer = await serve(siteFolder, { headers: { 'Content-Security-Policy': hostPolicy } });
   folder = mkdtempSync(join(tmpdir(), 'tamvelo-web-policy-'));
 });
 after(async () => {
   await browser?.close();
   await server?.close();
+  await strictServer?.close();
   rmSync(folder, { recursive: true, force: true });
 });
 
 const pages = [
   { name: 'the site', url: () => `${server.url}tamvelo.html` },
+  { name: 'the site under a host\'s policy of its own files alone',
+    url: () => `${strictServer.url}tamvelo.html` },
   { name: 'the one-file page', url: () => pathToFileURL(oneFilePage).href },
 ];
 

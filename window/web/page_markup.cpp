@@ -194,21 +194,29 @@ std::string FontRule() {
          "\",sans-serif";
 }
 
+// How the message stands in place of the form, until then out of sight.
+std::string FailureStyle() {
+  return "display:block;margin:auto;max-width:32em;padding:12px 16px;font:" + FontRule() +
+         ";background:ButtonFace;color:ButtonText;animation:tamvelo-failed 0s 3s " +
+         "forwards;visibility:hidden";
+}
+
 }  // namespace
 
 std::string PageTitleMarkup() { return "<title>" + Escaped(layout::kForm1.caption) + "</title>"; }
 
 std::string FormMarkup() {
-  std::string html = "<main" + Attribute("id", layout::kForm1.name) + " inert>\n";
+  // The message comes first, so that a page cut short anywhere in the form still holds it; the
+  // style sheet keeps it out of sight until the form has had time to start.
+  std::string html = "<p" + Attribute("id", kLoadFailureId) + " role=\"alert\">" +
+                     Escaped(kLoadFailure) + "</p>\n<main" + Attribute("id", layout::kForm1.name) +
+                     " inert>\n";
   for (const Control& c : layout::kControls) {
     if (c.parent == layout::kForm1.name) AppendControl(html, c);
   }
   // A polite live region, so the line waits for what the reader is saying and then follows it.
   html += "<p" + Attribute("id", kSpokenResultId) + " role=\"status\"></p>\n";
-  // Shown as it is where scripts are off; load_failure.js shows its text where they are on, for
-  // which the browser keeps it unparsed, so it holds no markup at all.
-  html += "</main>\n<noscript" + Attribute("id", kLoadFailureId) + ">" + Escaped(kLoadFailure) +
-          "</noscript>\n";
+  html += "</main>\n";
   return html;
 }
 
@@ -221,10 +229,9 @@ std::string FormStyle(std::string_view fontFile) {
   css += "}\n";
   const std::string form = "#" + std::string(layout::kForm1.name);
   const std::string failure = "#" + std::string(kLoadFailureId);
-  css += form + "," + failure + "{font:" + FontRule() + "}\n";
+  css += form + "{font:" + FontRule() + "}\n";
   // Where the page cannot start, its message stands in place of the form.
-  css += failure + "{display:block;margin:auto;max-width:32em;padding:12px 16px;" +
-         "background:ButtonFace;color:ButtonText}\n";
+  css += failure + "{" + FailureStyle() + "}\n";
   css += form + "{width:" + Pixels(layout::kForm1.clientWidth) +
          ";height:" + Pixels(layout::kForm1.clientHeight) + "}\n";
   for (const Control& c : layout::kControls) {
@@ -238,8 +245,24 @@ std::string FormStyle(std::string_view fontFile) {
          StackedStyle() + "}\n";
   // Text that a touch screen does not zoom into when a field takes the focus.
   css += "@media (pointer:coarse){" + form + "{font-size:16px}}\n";
-  // The message stands in place of the form, in every arrangement.
-  css += form + "[hidden]{display:none}@media (scripting:none){" + form + "{display:none}}\n";
+  // The message stands in place of the form, in every arrangement: both share the page's one
+  // cell. Until the form starts, the message waits unseen; a form still inert after a few seconds
+  // did not start, whatever stopped its scripts (a host's policy, a visit cut short), and gives
+  // way to the message. One that starts later comes back. The failure script shows the message
+  // at once where it sees the start fail, and the browser where scripts are off.
+  css += "body>" + failure + ",body>" + form + "{grid-area:1/1}\n";
+  css += "@keyframes tamvelo-unstarted{to{visibility:hidden}}\n";
+  css += "@keyframes tamvelo-failed{to{visibility:visible}}\n";
+  css += form + "[inert]{animation:tamvelo-unstarted 0s 3s forwards}\n";
+  css += "body:has(>" + form + ":not([inert]))>" + failure + "{display:none}\n";
+  css += "body:has(>" + form + "[hidden])>" + failure + "{animation:none;visibility:visible}\n";
+  // A page cut short before its form holds the message in part at most: the style sheet shows it
+  // whole in its place.
+  css += "body:not(:has(>" + form + "))>" + failure + "{display:none}\n";
+  css += "body:not(:has(>" + form + "))::before{content:\"" + std::string(kLoadFailure) +
+         "\";grid-area:1/1;" + FailureStyle() + "}\n";
+  css += form + "[hidden]{display:none}@media (scripting:none){" + form + "{display:none}" +
+         failure + "{animation:none;visibility:visible}}\n";
   return css;
 }
 

@@ -11,11 +11,11 @@
 namespace tamvelo {
 
 // Shown in place of the form where its script or module cannot be loaded or started, or where
-// scripts are off. Plain text: no markup characters.
+// scripts are off. Plain text: no markup characters, nothing a CSS string would take apart.
 inline constexpr std::string_view kLoadFailure =
     "Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder verwenden Sie "
     "einen anderen Browser.";
-static_assert(kLoadFailure.find_first_of("<>&") == std::string_view::npos);
+static_assert(kLoadFailure.find_first_of("<>&\"\\") == std::string_view::npos);
 
 // The element whose text a screen reader speaks when it changes, wherever the focus is: the result
 // line of each calculation. It is not shown; the output area shows the line.

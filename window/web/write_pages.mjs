@@ -1,15 +1,17 @@
 // Puts the page together from its template, the parts written from the layout description, its
-// style sheets, its scripts and its module, in one of two deliveries. Both hold their style and
-// scripts inline, under a Content-Security-Policy that allows exactly those by their hashes, so
-// that the browser needs nothing more than the page to show the form and answer a click:
-//   site FILE ...     the page for a web server, its font, icon and manifest files beside it;
-//   one-file FILE ... one page holding all of it, its files as data: addresses.
+// style sheets, its scripts and its module, in one of two deliveries:
+//   site FOLDER ...   FOLDER/tamvelo.html with its style sheet FOLDER/tamvelo.css and its scripts
+//                     as files beside it, each under its input's file name, so that the page runs
+//                     where a host allows no more than the site's own files; its policy allows
+//                     exactly that;
+//   one-file FILE ... one page holding all of it, its files as data: addresses, style and
+//                     scripts inline under a policy that allows exactly those by their hashes.
 // The other arguments are name=value: template, title, form (files), style, script (files, in
 // order, repeatable), module (the WebAssembly module, written as base64 into the script that marks
 // its place), font (the font's file, if any), icon (the site's icon).
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { basename, join } from 'node:path';
 
 const [kind, output, ...pairs] = process.argv.slice(2);
 const options = { style: [], script: [] };
@@ -25,13 +27,14 @@ const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base
 
 const moduleMark = '@TAMVELO_MODULE_BASE64@';
 const moduleBase64 = readFileSync(options.module).toString('base64');
-const scripts = options.script.map(read).map((script) => script.replace(moduleMark, moduleBase64));
-if (!scripts.some((script) => script.includes(moduleBase64))) {
+const scriptTexts = options.script.map(read)
+  .map((script) => script.replace(moduleMark, moduleBase64));
+if (!scriptTexts.some((script) => script.includes(moduleBase64))) {
   throw new Error(`no script marks the module's place with ${moduleMark}`);
 }
 const styles = options.style.map(read);
 // A text inline in HTML ends at the first end tag of its element, whatever the text means.
-for (const [tag, texts] of [['script', scripts], ['style', styles]]) {
+for (const [tag, texts] of [['script', scriptTexts], ['style', styles]]) {
   if (texts.some((text) => new RegExp(`</${tag}|<!--`, 'i').test(text))) {
     throw new Error(`a ${tag} holds text that would end it early in the page`);
   }
@@ -39,35 +42,44 @@ for (const [tag, texts] of [['script', scripts], ['style', styles]]) {
 const fontFile = options.font && basename(options.font);
 let style = styles.join('');
 
-let sources;
+let head;
 let links;
+let scripts;
 if (kind == 'site') {
+  writeFileSync(join(output, 'tamvelo.css'), style);
+  options.script.forEach((file, index) => writeFileSync(join(output, basename(file)),
+    scriptTexts[index]));
+  head = '<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; ' +
+    'script-src \'self\' \'wasm-unsafe-eval\'">';
   // The font is not preloaded: Chromium holds the first paint of a page back for a font it
   // preloads, and the style rules ask for it early enough.
-  sources = "default-src 'self'; worker-src 'self'";
-  links = `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
+  links = '<link rel="stylesheet" href="tamvelo.css">\n' +
+    `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
     '<link rel="manifest" href="tamvelo.webmanifest">\n';
+  scripts = options.script.map((file) => `<script src="${basename(file)}"></script>`);
 } else {
-  sources = "default-src 'none'; font-src data:; img-src data:";
   if (fontFile) {
     style = style.replaceAll(`url("${fontFile}")`,
       `url("${dataAddress(options.font, 'font/woff2')}")`);
   }
-  links = `<link rel="icon" href="${dataAddress(options.icon, 'image/svg+xml')}">\n`;
+  head = '<meta http-equiv="Content-Security-Policy" content="default-src \'none\'; ' +
+    `font-src data:; img-src data:; script-src ${scriptTexts.map(hash).join(' ')} ` +
+    `'wasm-unsafe-eval'; style-src ${hash(style)}">`;
+  links = `<style>${style}</style>\n` +
+    `<link rel="icon" href="${dataAddress(options.icon, 'image/svg+xml')}">\n`;
+  scripts = scriptTexts.map((script) => `<script>${script}</script>`);
 }
-const head = '<meta http-equiv="Content-Security-Policy" content="' +
-  `${sources}; script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'; ` +
-  `style-src ${hash(style)}">`;
 
 // Each placeholder stands on a line of its own, which goes where it has nothing to hold. The
-// scripts run in order where the form ends.
+// scripts run in order where the form ends: Firefox fires a deferred script's load error before
+// the deferred scripts ahead of it have run, and so before the failure script listens.
 const parts = {
   HEAD: head,
   TITLE: read(options.title),
-  LINKS: `<style>${style}</style>\n${links}`,
+  LINKS: links,
   FORM: read(options.form),
-  SCRIPTS: scripts.map((script) => `<script>${script}</script>`).join('\n'),
+  SCRIPTS: scripts.join('\n'),
 };
 const page = read(options.template).replace(/^@(\w+)@\n/gm, (line, name) =>
   (parts[name].trim() ? `${parts[name].trimEnd()}\n` : ''));
-writeFileSync(output, page);
+writeFileSync(kind == 'site' ? join(output, 'tamvelo.html') : output, page);
