@@ -1,7 +1,8 @@
 // The service worker from a host's side: a new version arrives within two reloads from hosts
 // that cache in each usual way, and never mixes with the old one; the page keeps opening when the
 // host fails or answers with something else; the install fetches each file once, a repeat visit
-// downloads nothing, and the cache holds the site's own files and nothing more.
+// downloads nothing, and the cache holds the site's own files and nothing more; a cache the
+// browser drops is filled again, and the site opens offline from a subfolder and by any query.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
@@ -303,3 +304,85 @@ test('query strings, a folder listing and other servers add nothing to the cache
     await elsewhere.close();
   }
 });
+
+// Offline, as for a person whose network is gone: the host no longer answers.
+async function opensOffline(page, host, url) {
+  await host.close();
+  await visit(page, url);
+  await calculates(page);
+}
+
+test('a link with a query string opens from the cache, offline too', async (t) => {
+  if (skippedWithout(t, 'initScript')) return;
+  // A host whose files the browser's HTTP cache may not give without asking it.
+  const host = await serveHost(siteFolder, { caching: 'no-cache' });
+  const context = await newVisitor();
+  try {
+    const page = await context.newPage();
+    await firstVisit(page, `${host.url}tamvelo.html`);
+    await visit(page, `${host.url}tamvelo.html?x`);
+    await calculates(page);
+    await opensOffline(page, host, `${host.url}tamvelo.html?x`);
+  } finally {
+    await context.close();
+    await host.close();
+  }
+});
+
+test('the site served from a subfolder gets its worker there and opens offline', async (t) => {
+  if (skippedWithout(t, 'initScript')) return;
+  const host = await serveHost(siteFolder, { caching: 'no-cache', under: 'apps/tamvelo/' });
+  const context = await newVisitor();
+  try {
+    const page = await context.newPage();
+    await firstVisit(page, host.url);
+    assert.equal(await page.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration()).scope), host.url);
+    assert.deepEqual((await cachedEntries(page)).filter((url) => !url.startsWith(host.url)), []);
+    for (const at of ['', 'tamvelo.html']) await opensOffline(page, host, host.url + at);
+  } finally {
+    await context.close();
+    await host.close();
+  }
+});
+
+// What a browser that drops the caches leaves the worker, which it keeps.
+const evictions = [
+  { name: 'gone', evict: async () => {
+    for (const name of await caches.keys()) await caches.delete(name);
+  } },
+  { name: 'short of the module\'s script', evict: async () => {
+    for (const name of await caches.keys()) await (await caches.open(name)).delete('tamvelo.js');
+  } },
+];
+
+for (const { name, evict } of evictions) {
+  for (const at of ['', 'tamvelo.html']) {
+    test(`a cache ${name} is filled at the next visit to /${at}, which then opens offline`,
+      async (t) => {
+        if (skippedWithout(t, 'initScript')) return;
+        const host = await serveHost(siteFolder, { caching: 'no-cache' });
+        const context = await newVisitor();
+        try {
+          const page = await context.newPage();
+          await firstVisit(page, host.url + at);
+          const kept = await cachedEntries(page);
+          await page.evaluate(evict);
+          await visit(page, host.url + at);
+          for (const deadline = Date.now() + 10000; ;) {
+            const now = await cachedEntries(page);
+            if (now.join() == kept.join()) break;
+            if (Date.now() > deadline) {
+              assert.fail(`within 10 s the cache did not hold its files again: ${kept.filter(
+                (url) => !now.includes(url)).join(', ')} missing`);
+            }
+            await new Promise((done) => setTimeout(done, 100));
+          }
+          await opensOffline(page, host, host.url + at);
+        } finally {
+          await context.close();
+          await host.close();
+        }
+      });
+  }
+}

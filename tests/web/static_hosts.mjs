@@ -48,9 +48,10 @@ export const misbehaviours = {
 // Python's http.server gives. `host.misbehaviour` (from misbehaviours, or null) takes over while
 // set.
 // `host.log` holds { file, status, bodyBytes } for each request answered; `host.answered(file,
-// since)` waits for the first answer to `file` logged at or after index `since`.
+// since)` waits for the first answer to `file` logged at or after index `since`. With `under`
+// ("apps/tamvelo/"), the site is served from that subfolder, and nothing outside it.
 export async function serveHost(folder,
-  { caching = 'last-modified', folderGivesPage = true } = {}) {
+  { caching = 'last-modified', folderGivesPage = true, under = '' } = {}) {
   const waiting = [];
   const host = {
     folder,
@@ -64,7 +65,12 @@ export async function serveHost(folder,
     }),
   };
   const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    const served = new URL(request.url, 'http://127.0.0.1').pathname;
+    if (!served.startsWith(`/${under}`)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const path = `/${served.slice(under.length + 1)}`;
     const file = path == '/' && host.folderGivesPage ?
       'tamvelo.html' : decodeURIComponent(path.slice(1));
     const answer = host.misbehaviour?.(file) ?? siteAnswer(host.folder, file, request, caching);
@@ -79,7 +85,7 @@ export async function serveHost(folder,
     response.writeHead(answer.status, answer.headers).end(body);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  host.url = `http://127.0.0.1:${server.address().port}/`;
+  host.url = `http://127.0.0.1:${server.address().port}/${under}`;
   host.close = () => new Promise((done) => {
     server.closeAllConnections();
     server.close(done);
