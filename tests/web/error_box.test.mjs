@@ -118,6 +118,27 @@ test('Ctrl+C in the box copies the whole report', async () => {
   assert.equal(await clipboardText(page), "'1-2' ist kein gültiger Integerwert.");
 });
 
+test('Ctrl+C in a field after the box has closed copies the field\'s selection', async () => {
+  await boxFor('Edit1', '1-2');
+  await page.keyboard.press('Escape');
+  await errorBox(page).waitFor({ state: 'detached' });
+  await fill(page, { Edit2: '4711' });
+  await field(page, 'Edit2').selectText();
+  await page.keyboard.press('Control+C');
+  assert.equal(await clipboardText(page), '4711');
+});
+
+test('the box stands in the middle of the window', async () => {
+  await boxFor('Edit1', '1-2');
+  const box = await errorBox(page).boundingBox();
+  const middle = await page.evaluate(() => ({ x: innerWidth / 2, y: innerHeight / 2 }));
+  for (const [axis, size] of [['x', 'width'], ['y', 'height']]) {
+    assert.ok(Math.abs(box[axis] + box[size] / 2 - middle[axis]) <= 1,
+      `the box's middle stands at ${axis} = ${box[axis] + box[size] / 2}, the window's at ` +
+      `${middle[axis]}`);
+  }
+});
+
 test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', async (t) => {
   // Where a field holds less, the longest it holds.
   const shorter = cannot('megabyteField');

@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   allOnesListing, calculate, cannot, designed, engine, errorBox, fill, focusAfter, focusedControl,
-  launchBrowser, locateControl, openForm, output, serve, waitForValue,
+  launchBrowser, locateControl, openForm, output, serve, skippedWithout, waitForValue,
 } from './browser.mjs';
 
 let server, browser, touchBrowser;
@@ -23,6 +23,9 @@ after(async () => {
 const screens = [
   { name: 'a phone 360 by 640', viewport: { width: 360, height: 640 }, touch: true },
   { name: 'a phone 320 by 568', viewport: { width: 320, height: 568 }, touch: true },
+  // Wider than the form, it is a touch screen alone that asks for the touch layout.
+  { name: 'a touch screen 800 by 1280', viewport: { width: 800, height: 1280 }, touch: true,
+    needsTouch: true },
   { name: 'a narrow window 500 by 400 with a mouse', viewport: { width: 500, height: 400 },
     touch: false },
   // A 1280 by 800 window at 400 % zoom, where the result line lies below the window's end.
@@ -30,8 +33,9 @@ const screens = [
     touch: false },
 ];
 
-for (const { name, viewport, touch: touchScreen } of screens) {
+for (const { name, viewport, touch: touchScreen, needsTouch } of screens) {
   test(`on ${name} the whole form is on screen, usable and in order`, async (t) => {
+    if (needsTouch && skippedWithout(t, 'touch')) return;
     // Without a touch screen the window of the phone's size still runs all but the touch checks.
     const touch = touchScreen && !cannot('touch');
     if (touchScreen && !touch) t.diagnostic(`${engine}: ${cannot('touch')}; no touch checks`);
