@@ -1,5 +1,6 @@
 // The web page measured in one run of Debian's chromium, headless: its loads against a static
-// reference page (bench/web/loads.mjs), and Calculate in WebAssembly against native. Called by
+// reference page (bench/web/loads.mjs), Calculate in WebAssembly against native, and a megabyte of
+// text of each kind in a field against a plain page (bench/web/long_texts.mjs). Called by
 // bench/web/run with the native benchmark program; the web build is TAMVELO_WEB_BUILD's, or
 // build/web.
 import { execFileSync } from 'node:child_process';
@@ -9,6 +10,7 @@ import { join } from 'node:path';
 import { buildFolder, launchBrowser, siteFolder } from '../../tests/web/browser.mjs';
 import { serveCounting } from './counting_server.mjs';
 import { measureLoads } from './loads.mjs';
+import { measureLongTexts } from './long_texts.mjs';
 import { median, spread } from './stats.mjs';
 
 const nativeBench = process.argv[2];
@@ -61,6 +63,8 @@ await measureLoads(browser, server, folder, loadRuns);
     `${(Math.min(...inWasm) / Math.min(...native)).toFixed(2)} (goal at most 3)`);
   await context.close();
 }
+
+await measureLongTexts(browser, server, folder);
 
 await browser.close();
 await server.close();

@@ -5,7 +5,9 @@ import assert from 'node:assert/strict';
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { designed, launchBrowser, locateControl, openForm, serve, siteFolder } from './browser.mjs';
+import {
+  designed, field, fill, launchBrowser, locateControl, openForm, serve, siteFolder,
+} from './browser.mjs';
 
 let server, browser, page;
 before(async () => {
@@ -118,6 +120,27 @@ test('the form is set in Tahoma when the site ships it, 11 pixels high', async (
   assert.match(font.style, /^11px Tahoma, sans-serif$/);
   if (existsSync(join(siteFolder, 'tahoma.woff2'))) assert.ok(font.tahoma, 'Tahoma is not loaded');
 });
+
+test('a field holding a character the font lacks is set in the sans font, until it holds none',
+  async (t) => {
+    if (!existsSync(join(siteFolder, 'tahoma.woff2'))) {
+      t.skip('the site ships no font: the page is set in the sans font throughout');
+      return;
+    }
+    const familyOf = (name) => field(page, name).evaluate((e) =>
+      getComputedStyle(e).fontFamily.replaceAll('"', ''));
+    await fill(page, { Edit1: '1‹2' });
+    assert.equal(await familyOf('Edit1'), 'sans-serif');
+    await fill(page, { Edit1: '12' });
+    assert.equal(await familyOf('Edit1'), 'Tahoma, sans-serif');
+    await field(page, 'Edit2').selectText();
+    await page.keyboard.type('жa');
+    assert.equal(await familyOf('Edit2'), 'sans-serif');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Delete');
+    assert.equal(await familyOf('Edit2'), 'Tahoma, sans-serif');
+    await fill(page, { Edit1: '1', Edit2: '1' });
+  });
 
 test('a caption set wider than its box runs out on its left, never under the next control', async () => {
   // As where the browser sets Tahoma in whole-pixel advances, which makes "Gleichung 1:" 66 px.

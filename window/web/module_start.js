@@ -7,6 +7,9 @@ Module['wasmBinary'] = (function (base64) {
   for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
   return bytes;
 })('@TAMVELO_MODULE_BASE64@');
+// The characters the page's font lacks, as a pattern that write_pages.mjs writes in place of the
+// mark below; empty where the page ships no font.
+Module['beyondFont'] = '@TAMVELO_BEYOND_FONT@';
 Module['onRuntimeInitialized'] = function () {
   _tamvelo_start_page();
 };

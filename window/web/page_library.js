@@ -78,6 +78,20 @@ mergeInto(LibraryManager.library, {
       event.preventDefault();
       (event.shiftKey ? lastControl : firstControl).focus();
     });
+    // A field that holds a character the page's font lacks is set wholly in the browser's sans
+    // font: a long line whose characters change between two fonts takes Chromium seconds, at a
+    // megabyte minutes, to lay out. Text that brings one is seen before the browser lays it out.
+    if (Module['beyondFont']) {
+      var beyondFont = new RegExp(Module['beyondFont'], 'u');
+      document.addEventListener('beforeinput', function (event) {
+        if (event.data && beyondFont.test(event.data)) {
+          event.target.setAttribute('data-beyond-font', '');
+        }
+      });
+      document.addEventListener('input', function (event) {
+        event.target.toggleAttribute('data-beyond-font', beyondFont.test(event.target.value));
+      });
+    }
     document.getElementById(UTF8ToString(form, formLength)).removeAttribute('inert');
     // The first control takes the focus with the next frame, together with the layout that the
     // frame does anyway: focusing now would lay the page out once more before it is painted. A

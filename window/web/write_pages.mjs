@@ -8,7 +8,8 @@
 //                     scripts inline under a policy that allows exactly those by their hashes.
 // The other arguments are name=value: template, title, form (files), style, script (files, in
 // order, repeatable), module (the WebAssembly module, written as base64 into the script that marks
-// its place), font (the font's file, if any), icon (the site's icon).
+// its place), font (the font's file, if any) with characters (a file of the characters it holds),
+// icon (the site's icon).
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
@@ -27,8 +28,15 @@ const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base
 
 const moduleMark = '@TAMVELO_MODULE_BASE64@';
 const moduleBase64 = readFileSync(options.module).toString('base64');
-const scriptTexts = options.script.map(read)
-  .map((script) => script.replace(moduleMark, moduleBase64));
+// The characters the font holds (a file of them, given with the font): anything else in a field
+// sets it in the browser's sans font.
+const beyondFontMark = '@TAMVELO_BEYOND_FONT@';
+const fontCharacters = options.characters ? [...new Set(read(options.characters))] : [];
+const beyondFont = fontCharacters.length == 0 ? '' :
+  `[^${fontCharacters.map((c) => c.replace(/[\\\]\[^-]/, '\\$&')).join('')}]`;
+const scriptTexts = options.script.map(read).map((script) => script.replace(moduleMark, moduleBase64)
+  // Inside a string of either quote.
+  .replace(beyondFontMark, () => JSON.stringify(beyondFont).slice(1, -1).replaceAll("'", '\\u0027')));
 if (!scriptTexts.some((script) => script.includes(moduleBase64))) {
   throw new Error(`no script marks the module's place with ${moduleMark}`);
 }
