@@ -120,7 +120,8 @@ for (const [index, { name, spoil, context: given, touch }] of failures.entries()
       await page.goto(server.url);
       await waitForOutcome(page, name);
       assert.equal((await page.locator('body').innerText()).trim(), message);
-      // Where scripts run, the page's script brings the message up as an alert at once.
+      // Where scripts run, the message is an alert, which the page's script brings up at once
+      // where it sees the module fail.
       if (!scriptsOff) {
         assert.equal(await page.getByRole('alert').textContent(), message);
       }

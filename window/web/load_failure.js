@@ -1,8 +1,8 @@
-// Shows the page's message in place of the form when its script or module cannot be started: a
-// script cut short, a policy that refuses the module, a module that does not compile, a browser
-// too old for either. Until the module starts the form, it stays inert. Where no script runs at
-// all, or none of the page's runs to the end, the page's style brings the message up after a few
-// seconds instead. Written for any browser that runs scripts at all.
+// Shows the page's message in place of the form when its module cannot be started: a policy that
+// refuses the module, a module that does not compile, a browser without WebAssembly. Until the
+// module starts the form, it stays inert. Where no script of the page runs, or its script is cut
+// short, the page's style brings the message up after a few seconds instead. Written for any
+// browser that runs scripts at all.
 (function () {
   var form = document.querySelector('main');
   var message = document.getElementById('LoadFailure');

@@ -1,9 +1,8 @@
 // Puts the page together from its template, the parts written from the layout description, its
 // style sheets, its scripts and its module, in one of two deliveries:
-//   site FOLDER ...   FOLDER/tamvelo.html with its style sheet FOLDER/tamvelo.css and its scripts
-//                     as files beside it, each under its input's file name, so that the page runs
-//                     where a host allows no more than the site's own files; its policy allows
-//                     exactly that;
+//   site FOLDER ...   FOLDER/tamvelo.html with its style sheet FOLDER/tamvelo.css and its scripts,
+//                     in order, as one file FOLDER/tamvelo.js, so that the page runs where a host
+//                     allows no more than the site's own files; its policy allows exactly that;
 //   one-file FILE ... one page holding all of it, its files as data: addresses, style and
 //                     scripts inline under a policy that allows exactly those by their hashes.
 // The other arguments are name=value: template, title, form (files), style, script (files, in
@@ -54,9 +53,11 @@ let head;
 let links;
 let scripts;
 if (kind == 'site') {
+  // One script, run as soon as it has arrived, not held back for the style sheet: each file more
+  // that a visit waits for, and the wait for the style sheet, keep the form from taking a click.
+  // Its first part, the failure script, listens before the module starts.
   writeFileSync(join(output, 'tamvelo.css'), style);
-  options.script.forEach((file, index) => writeFileSync(join(output, basename(file)),
-    scriptTexts[index]));
+  writeFileSync(join(output, 'tamvelo.js'), scriptTexts.join('\n'));
   head = '<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; ' +
     'script-src \'self\' \'wasm-unsafe-eval\'">';
   // The font is not preloaded: Chromium holds the first paint of a page back for a font it
@@ -64,7 +65,7 @@ if (kind == 'site') {
   links = '<link rel="stylesheet" href="tamvelo.css">\n' +
     `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
     '<link rel="manifest" href="tamvelo.webmanifest">\n';
-  scripts = options.script.map((file) => `<script src="${basename(file)}"></script>`);
+  scripts = ['<script async src="tamvelo.js"></script>'];
 } else {
   if (fontFile) {
     style = style.replaceAll(`url("${fontFile}")`,
@@ -79,8 +80,7 @@ if (kind == 'site') {
 }
 
 // Each placeholder stands on a line of its own, which goes where it has nothing to hold. The
-// scripts run in order where the form ends: Firefox fires a deferred script's load error before
-// the deferred scripts ahead of it have run, and so before the failure script listens.
+// scripts stand where the form ends, so that the form is there when they run.
 const parts = {
   HEAD: head,
   TITLE: read(options.title),
