@@ -136,6 +136,8 @@ const limits = {
   },
   webkit: {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
+    cutLoad: 'WebKitWebDriver, loading a page whose connection is cut, can hang past every limit ' +
+      'on a busy machine',
     megabyteField: 'WebKit cuts the text of a single-line field to 524288 characters',
     initScript: 'classic WebDriver runs no script of its own before the page\'s',
     profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',

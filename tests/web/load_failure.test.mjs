@@ -9,6 +9,7 @@ import { createServer } from 'node:http';
 import { basename, extname, join } from 'node:path';
 import {
   buildFolder, cannot, contentTypes, engine, launchBrowser, serve, siteFile, siteFolder,
+  skippedWithout,
 } from './browser.mjs';
 
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
@@ -214,7 +215,8 @@ async function serveCut(pageFolder, share) {
 // its head, the fourth of it and more: cut there, it has nothing of the page to show at all.
 for (const share of [0.25, 0.5, 0.75]) {
   for (const { name, folder: pageFolder } of servedPages) {
-    test(`${name} cut off after ${share * 100} % of a first visit says so`, async () => {
+    test(`${name} cut off after ${share * 100} % of a first visit says so`, async (t) => {
+      if (skippedWithout(t, 'cutLoad')) return;
       const server = await serveCut(pageFolder(), share);
       const context = await (await browserFor({})).newContext({ locale: 'de-DE',
         serviceWorkers: 'block' });
