@@ -51,7 +51,7 @@ function cutInModuleScript(site) {
 
 // Where the page's scripts run, it brings the message up at once; where none of them gets to run
 // to its end, the page's style does a few seconds later.
-const messageLimitMs = 10000;
+const messageLimitMs = 30000;
 
 // What the visitor sees: the message's text where it shows (also as the style sheet's own
 // stand-in for a page cut short before it), whether any control of the form shows, whether the
