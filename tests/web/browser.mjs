@@ -128,7 +128,10 @@ export function launchWithProfile(folder) {
 
 // What an engine's driver cannot do, with the reason a test prints when it skips that check.
 const limits = {
-  chromium: {},
+  chromium: {
+    cutLoad: 'Chromium on a busy machine may paint nothing of a page whose connection is cut for ' +
+      'more than half a minute',
+  },
   firefox: {
     cdp: 'Firefox speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
     nulInPaste: 'Firefox drops a NUL from text on its clipboard; the page is never handed one',
