@@ -211,8 +211,9 @@ async function serveCut(pageFolder, share) {
 }
 
 // A first visit cut short anywhere never leaves an inert form in sight: the visitor reads the
-// message, or the browser's own page for a load that failed, which WebKit shows in its place. The one-file page holds its style in
-// its head, the fourth of it and more: cut there, it has nothing of the page to show at all.
+// message, or the browser's own page for a load that failed (WebKit's, whose driver is left out
+// here, see cutLoad). The one-file page holds its style in its head, the fourth of it and more:
+// cut there, it has nothing of the page to show at all.
 for (const share of [0.25, 0.5, 0.75]) {
   for (const { name, folder: pageFolder } of servedPages) {
     test(`${name} cut off after ${share * 100} % of a first visit says so`, async (t) => {
