@@ -1,6 +1,6 @@
 #include "commands/error_report_text.h"
 
-#include "commands/utf8_characters.h"
+#include "text/utf8_characters.h"
 
 namespace tamvelo {
 

@@ -10,6 +10,6 @@ function(tamvelo_core_tests gtest_main)
     ${core}/integer_text_test.cpp
     ${core}/solver_test.cpp)
   target_link_libraries(tamvelo_core_tests PRIVATE
-    tamvelo_commands tamvelo_memory_window tamvelo_warnings ${gtest_main})
+    tamvelo_commands tamvelo_memory_window tamvelo_text tamvelo_warnings ${gtest_main})
   gtest_discover_tests(tamvelo_core_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES ${ARGN})
 endfunction()

@@ -1,4 +1,4 @@
-#include "commands/first_line.h"
+#include "text/first_line.h"
 
 #include <gtest/gtest.h>
 

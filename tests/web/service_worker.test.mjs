@@ -16,7 +16,7 @@ import {
   waitForValue,
 } from './browser.mjs';
 import { misbehaviours, serveHost } from './static_hosts.mjs';
-import { workerFile, writeWorker } from '../../window/web/write_worker.mjs';
+import { workerFile, writeWorker } from '../../window/web/writers/write_worker.mjs';
 
 let browser, folder;
 before(async () => {

@@ -9,7 +9,7 @@
 
 #include "commands/error_report_text.h"
 #include "window/qt/utf8_text.h"
-#include "window/title/application_title.h"
+#include "window/title/title_rule.h"
 
 namespace tamvelo {
 
@@ -20,7 +20,7 @@ std::string QtLowerCase(std::string_view utf8) { return ToQString(utf8).toLower(
 // By the name in argv[0]: started through a link, the program is called by the link's name.
 QString StartedProgramTitle() {
   const std::string startedAs = QCoreApplication::arguments().value(0).toStdString();
-  return ToQString(ApplicationTitle(startedAs, "/", QtLowerCase));
+  return ToQString(TitleFromFileName(startedAs, "/", QtLowerCase));
 }
 
 }  // namespace

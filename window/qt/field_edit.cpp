@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <string_view>
 
-#include "commands/first_line.h"
+#include "text/first_line.h"
 
 namespace tamvelo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/first_line.h"
+#include "text/first_line.h"
 #include "window/win32/clipboard_text.h"
 
 namespace tamvelo::win32 {

@@ -14,7 +14,7 @@ void JoinToForm(HWND groupBox, HWND form);
 void LetTabLeave(HWND multiLineEdit);
 
 // A single-line edit field holds one line: a paste inserts only the first line of the clipboard's
-// text, by the rule of commands/first_line.h. Wine's control cuts at the first LF but keeps a lone
+// text, by the rule of text/first_line.h. Wine's control cuts at the first LF but keeps a lone
 // CR; this reads a paste by the one rule whatever the control would do.
 void PasteOnlyFirstLines(HWND singleLineEdit);
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "commands/error_report_text.h"
-#include "window/win32/application_title.h"
 #include "window/win32/clipboard_text.h"
+#include "window/win32/program_title.h"
 #include "window/win32/utf8_text.h"
 
 namespace tamvelo::win32 {
@@ -61,7 +61,7 @@ class WholeReportCopy {
 void ShowStandardErrorReport(HWND owner, const std::exception_ptr& error) {
   const std::string report = ErrorReportText(error);
   const std::wstring shown = Widen(ShownReportText(report));
-  const std::wstring title = ApplicationTitle();
+  const std::wstring title = ProgramTitle();
   const WholeReportCopy copy(report);
   MessageBoxW(owner, shown.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
 }

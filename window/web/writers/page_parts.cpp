@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "window/web/page_markup.h"
+#include "window/web/writers/page_markup.h"
 
 int main(int argc, char** argv) {
   const std::string_view part = argc > 1 ? argv[1] : "";

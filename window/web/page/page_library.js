@@ -1,4 +1,4 @@
-// What the module asks of the page (window/web/dom.h declares it): the form's elements by their
+// What the module asks of the page (dom.h declares it): the form's elements by their
 // ids, the error box, the paste rule's hook and the address. Every text goes to the page as
 // textContent or a value, never as markup.
 

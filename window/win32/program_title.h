@@ -4,8 +4,8 @@
 
 namespace tamvelo::win32 {
 
-// The title of the running program, by the rule of window/title/application_title.h on the
+// The title of the running program, by the rule of window/title/title_rule.h on the
 // executable's path, with the case mapping of Windows.
-std::wstring ApplicationTitle();
+std::wstring ProgramTitle();
 
 }  // namespace tamvelo::win32

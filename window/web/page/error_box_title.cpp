@@ -1,9 +1,9 @@
-#include "window/web/error_box_title.h"
+#include "window/web/page/error_box_title.h"
 
 #include <string_view>
 
-#include "window/title/application_title.h"
-#include "window/web/dom.h"
+#include "window/title/title_rule.h"
+#include "window/web/page/dom.h"
 
 namespace tamvelo {
 
@@ -17,7 +17,7 @@ std::string BrowserLowerCase(std::string_view utf8) {
 }  // namespace
 
 std::string ErrorBoxTitle() {
-  return ApplicationTitle(dom::TakeText(tamvelo_page_path()), "/", BrowserLowerCase);
+  return TitleFromFileName(dom::TakeText(tamvelo_page_path()), "/", BrowserLowerCase);
 }
 
 }  // namespace tamvelo

@@ -1,10 +1,10 @@
-#include "window/title/application_title.h"
+#include "window/title/title_rule.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "commands/utf8_characters.h"
+#include "text/utf8_characters.h"
 
 namespace tamvelo {
 
@@ -28,8 +28,8 @@ bool IsBlank(std::string_view name) {
 
 }  // namespace
 
-std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators,
-                             LowerCase lowerCase) {
+std::string TitleFromFileName(std::string_view executablePath, std::string_view folderSeparators,
+                              LowerCase lowerCase) {
   std::string_view name = executablePath;
   if (const auto separator = name.find_last_of(folderSeparators);
       separator != std::string_view::npos) {

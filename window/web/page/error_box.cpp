@@ -1,10 +1,10 @@
-#include "window/web/error_box.h"
+#include "window/web/page/error_box.h"
 
 #include <string>
 
 #include "commands/error_report_text.h"
-#include "window/web/dom.h"
-#include "window/web/error_box_title.h"
+#include "window/web/page/dom.h"
+#include "window/web/page/error_box_title.h"
 
 namespace tamvelo {
 

@@ -1,4 +1,4 @@
-#include "commands/utf8_characters.h"
+#include "text/utf8_characters.h"
 
 namespace tamvelo {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "commands/first_line.h"
-#include "window/web/dom.h"
-#include "window/web/web_form.h"
+#include "text/first_line.h"
+#include "window/web/page/dom.h"
+#include "window/web/page/web_form.h"
 
 namespace {
 

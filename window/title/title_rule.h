@@ -17,7 +17,7 @@ inline constexpr std::string_view kFallbackTitle = "tamvelo";
 // on, its first character unchanged and the rest in lower case by `lowerCase` ("ReCHNER.EXE" gives
 // "Rechner"). A name that leaves nothing to show, empty or of blanks alone (".html", " .html",
 // a folder), gives kFallbackTitle, so that a box never stands without a title.
-std::string ApplicationTitle(std::string_view executablePath, std::string_view folderSeparators,
-                             LowerCase lowerCase);
+std::string TitleFromFileName(std::string_view executablePath, std::string_view folderSeparators,
+                              LowerCase lowerCase);
 
 }  // namespace tamvelo

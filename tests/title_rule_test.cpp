@@ -1,6 +1,6 @@
 // The title rule, with a case mapping of ASCII letters alone: each toolkit's own mapping agrees
 // with it there, and shows its letters beyond ASCII in its program's title test.
-#include "window/title/application_title.h"
+#include "window/title/title_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +31,15 @@ std::string AsciiLowerCase(std::string_view utf8) {
   return lower;
 }
 
-class ApplicationTitleFrom : public ::testing::TestWithParam<TitleCase> {};
+class TitleRule : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(ApplicationTitleFrom, follows_the_file_name) {
-  EXPECT_EQ(ApplicationTitle(GetParam().path, GetParam().folderSeparators, AsciiLowerCase),
+TEST_P(TitleRule, follows_the_file_name) {
+  EXPECT_EQ(TitleFromFileName(GetParam().path, GetParam().folderSeparators, AsciiLowerCase),
             GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Paths, ApplicationTitleFrom,
+    Paths, TitleRule,
     ::testing::Values(
         TitleCase{"program", "C:\\Programme\\Tamvelo\\tamvelo.exe", kWindows, "tamvelo"},
         TitleCase{"renamed_copy", "ReCHNER.EXE", kWindows, "Rechner"},

@@ -1,4 +1,4 @@
-#include "window/web/page_markup.h"
+#include "window/web/writers/page_markup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,10 +8,11 @@
 
 #include "commands/error_report_text.h"
 #include "commands/integer_text.h"
-#include "commands/utf8_characters.h"
 #include "solver/listing.h"
-#include "window/title/application_title.h"
-#include "window/web/error_box.h"
+#include "text/utf8_characters.h"
+#include "window/title/title_rule.h"
+#include "window/web/page/error_box.h"
+#include "window/web/page/page_elements.h"
 
 namespace tamvelo {
 
@@ -282,8 +283,8 @@ std::string ShownCharacters() {
   }
   texts.append(ErrorReportText(std::make_exception_ptr(0)));
   texts.append(kErrorBoxOk);
-  texts.append(ApplicationTitle("tamvelo.html", "/",
-                                [](std::string_view text) { return std::string(text); }));
+  texts.append(TitleFromFileName("tamvelo.html", "/",
+                                 [](std::string_view text) { return std::string(text); }));
   // Every number a field takes.
   texts.append("0123456789-");
 

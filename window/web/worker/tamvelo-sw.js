@@ -4,8 +4,9 @@
 // A new version comes as a new worker: the build writes each file's SHA-256 into this script, the
 // browser looks for a changed script at every visit, and the new worker takes over once it has all
 // of its files; the visit after that shows the new version.
-var files = [@TAMVELO_WEB_CACHED_FILES@];
-// The version and each file's SHA-256, written in from the built site by write_worker.mjs.
+// The files kept, the version and each file's SHA-256: written in as the site is built, by
+// write_worker.mjs.
+var files = [];
 var site = {};
 
 var folder = new URL('./', location).href;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-// What the module asks of the page, written in window/web/page_library.js. Texts cross as UTF-8
+// What the module asks of the page, written in page_library.js. Texts cross as UTF-8
 // with their length, so a string_view needs no terminating NUL; a text coming back is a copy made
 // with malloc, for TakeText.
 extern "C" {

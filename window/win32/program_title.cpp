@@ -1,8 +1,8 @@
-#include "window/win32/application_title.h"
+#include "window/win32/program_title.h"
 
 #include <windows.h>
 
-#include "window/title/application_title.h"
+#include "window/title/title_rule.h"
 #include "window/win32/utf8_text.h"
 
 namespace tamvelo {
@@ -40,9 +40,9 @@ std::wstring ExecutablePath() {
 
 }  // namespace
 
-std::wstring ApplicationTitle() {
+std::wstring ProgramTitle() {
   // Windows takes both "\" and "/" between folders.
-  return Widen(tamvelo::ApplicationTitle(Narrow(ExecutablePath()), "\\/", PlatformLowerCase));
+  return Widen(tamvelo::TitleFromFileName(Narrow(ExecutablePath()), "\\/", PlatformLowerCase));
 }
 
 }  // namespace tamvelo::win32

@@ -1,12 +1,12 @@
-#include "window/web/web_form.h"
+#include "window/web/page/web_form.h"
 
 #include <exception>
 #include <utility>
 
 #include "window/layout/click_handlers.h"
-#include "window/web/dom.h"
-#include "window/web/error_box.h"
-#include "window/web/page_markup.h"
+#include "window/web/page/dom.h"
+#include "window/web/page/error_box.h"
+#include "window/web/page/page_elements.h"
 
 namespace tamvelo {
 
