@@ -1,6 +1,6 @@
-# The solver's and the commands' tests, one target for the Linux build and the Windows one:
-# tamvelo_core_tests(GTEST_MAIN [options for gtest_discover_tests...]) links the given GoogleTest
-# main, the build's own or the one cross-built for Windows.
+# The solver's and the commands' test program, one target for every build:
+# tamvelo_core_tests(GTEST_MAIN) links the given GoogleTest main, the build's own or the one
+# cross-built for Windows.
 function(tamvelo_core_tests gtest_main)
   set(core ${PROJECT_SOURCE_DIR}/tests)
   add_executable(tamvelo_core_tests
@@ -11,5 +11,4 @@ function(tamvelo_core_tests gtest_main)
     ${core}/solver_test.cpp)
   target_link_libraries(tamvelo_core_tests PRIVATE
     tamvelo_commands tamvelo_memory_window tamvelo_text tamvelo_warnings ${gtest_main})
-  gtest_discover_tests(tamvelo_core_tests DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES ${ARGN})
 endfunction()
