@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
+#include <QtMath>
 #include <memory>
 
 #include "gui_test_main.h"
@@ -96,9 +98,26 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void captions_fit_their_controls() {
-    for (auto* label : form_->findChildren<QLabel*>()) {
-      QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+  // Each caption as Qt sets it in the form's font: in the designed font it fits the room the
+  // layout gives it; in any font it shows whole.
+  void captions_fit_their_place() {
+    const QFontMetricsF metrics(form_->font());
+    const bool designedFont = QFontInfo(form_->font()).family() == ToQString(kForm.fontFamily);
+    for (const auto& c : tamvelo::layout::kControls) {
+      if (c.cls == ControlClass::TEdit || c.cls == ControlClass::TMemo) continue;
+      const int needed = qCeil(metrics.horizontalAdvance(ToQString(c.text)));
+      const tamvelo::layout::Span room = tamvelo::layout::CaptionRoom(c);
+      const QString name = ToQString(c.name);
+      if (designedFont) {
+        QVERIFY2(needed <= room.right - room.left,
+                 qPrintable(QStringLiteral("%1's caption needs %2 px of %3")
+                                .arg(name)
+                                .arg(needed)
+                                .arg(room.right - room.left)));
+      }
+      if (c.cls == ControlClass::TLabel) {
+        QVERIFY2(form_->findChild<QWidget*>(name)->width() >= needed, qPrintable(name));
+      }
     }
     for (auto* button : form_->findChildren<QPushButton*>()) {
       QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));

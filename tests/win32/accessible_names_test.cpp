@@ -80,9 +80,9 @@ TEST_F(AccessibleNames, fields_and_output_are_text_announced_by_their_designed_n
       EXPECT_EQ(accessible.Name(), Widen(control.accessibleName)) << control.name;
     }
   }
-  for (const designed::Label& label : designed::kLabels) {
+  for (const layout::Control& label : designed::Controls()) {
     if (label.buddy.empty()) continue;
-    EXPECT_TRUE(AccessibleOf(Control(label.buddy)).Name().starts_with(Widen(label.caption)))
+    EXPECT_TRUE(AccessibleOf(Control(label.buddy)).Name().starts_with(Widen(label.text)))
         << label.buddy;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -89,6 +90,60 @@ constexpr std::size_t IndexOf(std::string_view name) {
     if (kControls[i].name == name) return i;
   }
   return kControls.size();
+}
+
+// A stretch of a parent, in its coordinates.
+struct Area {
+  int left, top, right, bottom;
+};
+
+// How far a group box keeps its controls from each side: below its caption's line, clear of its
+// frame.
+inline constexpr Area kGroupBoxMargins{8, 16, 8, 8};
+
+// How far a button's or a group box's caption keeps from the control's sides.
+inline constexpr int kCaptionInset = 8;
+
+// The part of a parent its controls may take: the whole client area of the form, a group box's
+// within its margins.
+constexpr Area InnerArea(std::string_view parent) {
+  if (parent == kForm1.name) return {0, 0, kForm1.clientWidth, kForm1.clientHeight};
+  const Control& box = kControls[IndexOf(parent)];
+  return {kGroupBoxMargins.left, kGroupBoxMargins.top, box.width - kGroupBoxMargins.right,
+          box.height - kGroupBoxMargins.bottom};
+}
+
+// Where a control's caption may run, left to right, in its parent's coordinates. A label's runs
+// from the control before it in its row, or the parent's margin, to the control after it, or the
+// margin: a font in use may set it wider than its box. A button's or group box's stays within its
+// own sides.
+struct Span {
+  int left, right;
+};
+
+constexpr Span CaptionRoom(const Control& c) {
+  if (c.cls != TLabel) return {c.left + kCaptionInset, c.left + c.width - kCaptionInset};
+  const Area inner = InnerArea(c.parent);
+  Span room{inner.left, inner.right};
+  for (const Control& other : kControls) {
+    const bool sameRow = other.top < c.top + c.height && other.top + other.height > c.top;
+    if (other.parent != c.parent || other.name == c.name || !sameRow) continue;
+    if (other.left >= c.left) {
+      room.right = std::min(room.right, other.left);
+    } else {
+      room.left = std::max(room.left, other.left + other.width);
+    }
+  }
+  return room;
+}
+
+// Where a label stands whose caption needs `needed` pixels in the font in use: at its designed
+// place when that is enough; wider otherwise, so that no caption is ever cut off, and moved left
+// as far as its parent allows when it would run into the control after it.
+constexpr Span FittedLabel(const Control& label, int needed) {
+  if (needed <= label.width) return {label.left, label.left + label.width};
+  const int left = std::clamp(CaptionRoom(label).right - needed, 0, label.left);
+  return {left, left + needed};
 }
 
 // Every parent is the form or a group box listed earlier; within each parent the controls that

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
-#include <algorithm>
 #include <limits>
 #include <map>
 #include <vector>
@@ -51,25 +50,6 @@ QWidget* CreateWidget(const Control& c, QWidget* parent) {
   return nullptr;
 }
 
-// A label keeps its designed place and grows only when the font in use needs more room than the
-// designed one, so that no caption is ever cut off. If it would then run into the control to its
-// right, it moves left as far as the parent allows.
-void FitLabel(QLabel& label) {
-  const int needed = label.sizeHint().width();
-  if (needed <= label.width()) return;
-  int rightLimit = label.parentWidget()->width();
-  for (const QWidget* sibling :
-       label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    const QRect g = sibling->geometry();
-    const bool sameRow = g.top() < label.geometry().bottom() && g.bottom() > label.y();
-    if (sibling != &label && sameRow && g.left() >= label.x()) {
-      rightLimit = std::min(rightLimit, g.left());
-    }
-  }
-  const int left = std::clamp(rightLimit - needed, 0, label.x());
-  label.setGeometry(left, label.y(), needed, label.height());
-}
-
 // Tab chain: the form's own controls in their order, each group box standing for its children.
 // The layout lists the focusable controls of each parent in tab order, as it checks when it
 // compiles.
@@ -102,10 +82,12 @@ void CreateFormControls(QWidget& form) {
     widgets.emplace(c.name, widget);
     byParent[c.parent].push_back(&c);
   }
+  // A caption that the font in use sets wider than its label still shows whole.
   for (const Control& c : layout::kControls) {
     if (c.cls != ControlClass::TLabel) continue;
-    auto* label = static_cast<QLabel*>(widgets.at(c.name));
-    FitLabel(*label);
+    QWidget* label = widgets.at(c.name);
+    const layout::Span place = layout::FittedLabel(c, label->sizeHint().width());
+    label->setGeometry(place.left, c.top, place.right - place.left, c.height);
   }
 
   std::vector<QWidget*> chain;
