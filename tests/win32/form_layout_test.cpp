@@ -48,6 +48,19 @@ NativeExpectation ExpectedNative(layout::ControlClass cls) {
   return {L"", 0, 0};
 }
 
+// The width of the control's text as the system sets it in the control's font.
+int CaptionExtent(HWND hwnd) {
+  const HDC dc = GetDC(hwnd);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  const std::wstring text = WindowText(hwnd);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd, dc);
+  return static_cast<int>(extent.cx);
+}
+
 void ExpectFont(HWND hwnd, UINT dpi) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
   ASSERT_NE(font, nullptr);
@@ -86,9 +99,16 @@ class LayoutCheck : public FormLayout {
       RECT rect{};
       GetWindowRect(hwnd, &rect);
       MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
-      EXPECT_EQ(rect.left, Scaled(control.left, dpi));
+      if (control.cls == layout::TLabel && CaptionExtent(hwnd) > Scaled(control.width, dpi)) {
+        // Only a caption that the font sets wider than designed widens its label, which moves
+        // left if it must.
+        EXPECT_GE(rect.right - rect.left, CaptionExtent(hwnd));
+        EXPECT_LE(rect.left, Scaled(control.left, dpi));
+      } else {
+        EXPECT_EQ(rect.left, Scaled(control.left, dpi));
+        EXPECT_EQ(rect.right - rect.left, Scaled(control.width, dpi));
+      }
       EXPECT_EQ(rect.top, Scaled(control.top, dpi));
-      EXPECT_EQ(rect.right - rect.left, Scaled(control.width, dpi));
       EXPECT_EQ(rect.bottom - rect.top, Scaled(control.height, dpi));
 
       EXPECT_EQ(TextOf(control.name), Widen(control.text));
@@ -105,6 +125,23 @@ TEST_F(LayoutCheck, a_new_pixel_density_scales_controls_font_and_client_area) {
   SendMessageW(Form().Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                reinterpret_cast<LPARAM>(&window));
   ExpectLayoutAt(144);
+}
+
+// Each caption as the system sets it in the form's font fits the room the layout gives it, and a
+// label shows its caption whole.
+TEST_F(FormLayout, captions_fit_their_place) {
+  for (const layout::Control& control : layout::kControls) {
+    if (control.cls == layout::TEdit || control.cls == layout::TMemo) continue;
+    const HWND hwnd = Control(control.name);
+    const int needed = CaptionExtent(hwnd);
+    const layout::Span room = layout::CaptionRoom(control);
+    EXPECT_LE(needed, room.right - room.left) << control.name << "'s caption in its room";
+    if (control.cls == layout::TLabel) {
+      RECT client{};
+      GetClientRect(hwnd, &client);
+      EXPECT_GE(client.right, needed) << control.name << " cuts its caption off";
+    }
+  }
 }
 
 // The windows of this thread that were moved or sized since the hook was set.

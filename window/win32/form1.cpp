@@ -84,6 +84,34 @@ HFONT CreateFormFont(UINT dpi) {
                      Widen(layout::kForm1.fontFamily).c_str());
 }
 
+struct Place {
+  int left, top, width, height;
+};
+
+// The control's place at that density in that font. A label whose caption the font sets wider
+// than the layout's box widens, as the layout fits it, so that its caption shows whole.
+Place PlaceOf(const layout::Control& control, HFONT font, UINT dpi) {
+  int left = control.left;
+  int width = control.width;
+  if (control.cls == layout::TLabel) {
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    const std::wstring caption = Widen(control.text);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    // In the layout's pixels, rounded up, so that scaled back it holds the whole caption.
+    const int needed = (static_cast<int>(extent.cx) * kLayoutDpi + static_cast<int>(dpi) - 1) /
+                       static_cast<int>(dpi);
+    const layout::Span fitted = layout::FittedLabel(control, needed);
+    left = fitted.left;
+    width = fitted.right - fitted.left;
+  }
+  return {Scaled(left, dpi), Scaled(control.top, dpi), Scaled(width, dpi),
+          Scaled(control.height, dpi)};
+}
+
 // The monitor's pixel density as this program sees it.
 UINT DpiOf(HMONITOR monitor) {
   UINT dpiX = kLayoutDpi;
@@ -280,10 +308,10 @@ void Form1::CreateControls(HINSTANCE instance, UINT dpi) {
     const layout::Control& control = layout::kControls[i];
     const NativeControlClass native = NativeClassOf(control.cls);
     const HWND parent = control.parent == layout::kForm1.name ? hwnd_ : Control(control.parent);
+    const Place place = PlaceOf(control, font_.get(), dpi);
     const HWND hwnd = CreateWindowExW(
         native.extendedStyle, native.className, Widen(control.text).c_str(), native.style,
-        Scaled(control.left, dpi), Scaled(control.top, dpi), Scaled(control.width, dpi),
-        Scaled(control.height, dpi), parent,
+        place.left, place.top, place.width, place.height, parent,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(i))), instance, nullptr);
     if (hwnd == nullptr) ThrowLastError("CreateWindowExW");
     controls_[i] = hwnd;
@@ -302,9 +330,8 @@ void Form1::CreateControls(HINSTANCE instance, UINT dpi) {
 void Form1::ApplyDpi(UINT dpi) {
   UniqueFont font(CreateFormFont(dpi));
   for (std::size_t i = 0; i < layout::kControls.size(); ++i) {
-    const layout::Control& control = layout::kControls[i];
-    SetWindowPos(controls_[i], nullptr, Scaled(control.left, dpi), Scaled(control.top, dpi),
-                 Scaled(control.width, dpi), Scaled(control.height, dpi),
+    const Place place = PlaceOf(layout::kControls[i], font.get(), dpi);
+    SetWindowPos(controls_[i], nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(controls_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
   }
