@@ -93,8 +93,8 @@ TEST(FittedLabel, keeps_a_label_whose_caption_fits_and_widens_one_up_to_the_next
       {label.width, {label.left, label.left + label.width}},
       {label.width + 2, {label.left, label.left + label.width + 2}},
       {room.right - label.left + 3, {label.left - 3, room.right}},
-      // Wider than the whole row: it starts at the parent's edge and is shown whole all the same.
-      {label.left + room.right, {0, label.left + room.right}},
+      // Wider than its whole room: it starts at the room's left and is shown whole all the same.
+      {room.right, {room.left, room.left + room.right}},
   };
   for (const auto& [needed, place] : cases) {
     const Span fitted = FittedLabel(label, needed);

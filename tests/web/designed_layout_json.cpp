@@ -1,5 +1,6 @@
 // Writes the designed window (tests/support/designed_layout.h) as JSON for the page tests, which
-// hold the page's controls against it.
+// hold the page's controls against it, with the room the layout gives each caption.
+#include <cstddef>
 #include <iostream>
 #include <string_view>
 
@@ -33,6 +34,11 @@ int main() {
     JsonObject layout(std::cout);
     layout.Array("controls", tamvelo::designed::Controls(),
                  [](std::ostream& out, const tamvelo::layout::Control& c) {
+                   const std::size_t index = tamvelo::layout::IndexOf(c.name);
+                   const tamvelo::layout::Span room =
+                       index < tamvelo::layout::kControls.size()
+                           ? tamvelo::layout::CaptionRoom(tamvelo::layout::kControls[index])
+                           : tamvelo::layout::Span{};
                    JsonObject(out)
                        .Text("name", c.name)
                        .Text("class", ClassName(c.cls))
@@ -42,7 +48,9 @@ int main() {
                        .Number("width", c.width)
                        .Number("height", c.height)
                        .Text("text", c.text)
-                       .Text("accessibleName", c.accessibleName);
+                       .Text("accessibleName", c.accessibleName)
+                       .Number("captionRoomLeft", room.left)
+                       .Number("captionRoomRight", room.right);
                  });
     layout.Array("tabChain", tamvelo::designed::kTabChain, WriteJsonString);
     layout.Text("firstFocus", tamvelo::designed::kFirstFocus);

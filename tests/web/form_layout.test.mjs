@@ -142,6 +142,34 @@ test('a field holding a character the font lacks is set in the sans font, until 
     await fill(page, { Edit1: '1', Edit2: '1' });
   });
 
+// A label's caption wider than its box runs out on its left (below), so it may stand left of
+// its room by what it is wider than its box; its width must fit the room all the same.
+test('each caption, as the browser sets it in Tahoma, fits the room the layout gives it',
+  async (t) => {
+    if (!existsSync(join(siteFolder, 'tahoma.woff2'))) {
+      t.skip('the site ships no font: the page is set in the sans font throughout');
+      return;
+    }
+    const captioned = designed.controls.filter((c) => c.class != 'TEdit' && c.class != 'TMemo');
+    const places = await page.evaluate((controls) => controls.map(({ name }) => {
+      const element = document.getElementById(name);
+      const caption = element.localName == 'fieldset' ? element.querySelector('legend') : element;
+      const text = document.createRange();
+      text.selectNodeContents(caption);
+      const own = text.getBoundingClientRect();
+      const parent = element.parentElement.getBoundingClientRect();
+      return { name, width: own.width, right: own.right - parent.left };
+    }), captioned);
+    for (const control of captioned) {
+      const place = places.find((p) => p.name == control.name);
+      const room = control.captionRoomRight - control.captionRoomLeft;
+      assert.ok(place.width <= room + 0.5,
+        `${control.name}'s caption is ${place.width} px wide, its room ${room} px`);
+      assert.ok(place.right <= control.captionRoomRight + 0.5,
+        `${control.name}'s caption ends at ${place.right}, its room at ${control.captionRoomRight}`);
+    }
+  });
+
 test('a caption set wider than its box runs out on its left, never under the next control', async () => {
   // As where the browser sets Tahoma in whole-pixel advances, which makes "Gleichung 1:" 66 px.
   // A rule added through the style sheet's object model, which the page's policy allows, unlike

@@ -104,6 +104,9 @@ inline constexpr Area kGroupBoxMargins{8, 16, 8, 8};
 // How far a button's or a group box's caption keeps from the control's sides.
 inline constexpr int kCaptionInset = 8;
 
+// The width of a group box's frame, which no caption may run onto.
+inline constexpr int kGroupBoxFrame = 2;
+
 // The part of a parent its controls may take: the whole client area of the form, a group box's
 // within its margins.
 constexpr Area InnerArea(std::string_view parent) {
@@ -114,17 +117,19 @@ constexpr Area InnerArea(std::string_view parent) {
 }
 
 // Where a control's caption may run, left to right, in its parent's coordinates. A label's runs
-// from the control before it in its row, or the parent's margin, to the control after it, or the
-// margin: a font in use may set it wider than its box. A button's or group box's stays within its
-// own sides.
+// from the control before it in its row, or its parent's frame, to the control after it, or the
+// frame: the font in use may set it wider than its box, and then it takes the margin. A button's
+// or group box's stays within its own sides.
 struct Span {
   int left, right;
 };
 
 constexpr Span CaptionRoom(const Control& c) {
   if (c.cls != TLabel) return {c.left + kCaptionInset, c.left + c.width - kCaptionInset};
-  const Area inner = InnerArea(c.parent);
-  Span room{inner.left, inner.right};
+  const int frame = c.parent == kForm1.name ? 0 : kGroupBoxFrame;
+  const int parentWidth =
+      c.parent == kForm1.name ? kForm1.clientWidth : kControls[IndexOf(c.parent)].width;
+  Span room{frame, parentWidth - frame};
   for (const Control& other : kControls) {
     const bool sameRow = other.top < c.top + c.height && other.top + other.height > c.top;
     if (other.parent != c.parent || other.name == c.name || !sameRow) continue;
@@ -139,10 +144,11 @@ constexpr Span CaptionRoom(const Control& c) {
 
 // Where a label stands whose caption needs `needed` pixels in the font in use: at its designed
 // place when that is enough; wider otherwise, so that no caption is ever cut off, and moved left
-// as far as its parent allows when it would run into the control after it.
+// within its room when it would run into the control after it.
 constexpr Span FittedLabel(const Control& label, int needed) {
   if (needed <= label.width) return {label.left, label.left + label.width};
-  const int left = std::clamp(CaptionRoom(label).right - needed, 0, label.left);
+  const Span room = CaptionRoom(label);
+  const int left = std::clamp(room.right - needed, room.left, label.left);
   return {left, left + needed};
 }
 
