@@ -91,7 +91,7 @@ function onPath(program) {
 // disregards a context's javaScriptEnabled, hasTouch and isMobile, so there what they stand for is
 // set for the whole browser: `scripts: false` runs no page's scripts, `touch: true` is a phone's
 // browser, its pointer a touch screen and the page's viewport meta honoured. Elsewhere those
-// context options do it.
+// context options do it. Firefox takes `prefs`, its own preferences, as a person sets them.
 const engines = {
   chromium: {
     type: chromium,
@@ -104,13 +104,14 @@ const engines = {
   },
   firefox: {
     type: firefox,
-    options: ({ scripts = true, touch = false } = {}) => ({
+    options: ({ scripts = true, touch = false, prefs = {} } = {}) => ({
       channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true,
       firefoxUserPrefs: {
         ...(!scripts && { 'javascript.enabled': false }),
         // A coarse pointer that cannot hover.
         ...(touch && { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
           'dom.meta-viewport.enabled': true }),
+        ...prefs,
       },
     }),
   },

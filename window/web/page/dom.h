@@ -27,6 +27,11 @@ void tamvelo_on_click(const char* id, std::size_t idLength, void (*callback)(voi
                       void* data);
 void tamvelo_start_form(const char* form, std::size_t formLength, const char* first,
                         std::size_t firstLength, const char* last, std::size_t lastLength);
+// Lays the form out flowing, in class `flowing`, whenever its text no longer fits the designed
+// places, and shows all of the output area's lines then.
+void tamvelo_keep_text_readable(const char* form, std::size_t formLength, const char* flowing,
+                                std::size_t flowingLength, const char* output,
+                                std::size_t outputLength, int fontPixels);
 void tamvelo_show_error_box(const char* parent, std::size_t parentLength, const char* title,
                             std::size_t titleLength, const char* message, std::size_t messageLength,
                             const char* report, std::size_t reportLength, const char* okCaption,

@@ -11,6 +11,10 @@ namespace tamvelo {
 // line of each calculation. It is not shown; the output area shows the line.
 inline constexpr std::string_view kSpokenResultId = "SpokenResult";
 
+// The class of a form whose text, spaced, zoomed or raised to a minimum size by the reader's
+// settings, no longer fits the designed places: it is laid out as on a narrow screen.
+inline constexpr std::string_view kFlowingClass = "flowing";
+
 // The last control of the page's tab chain below `parent`: the page holds each group box's
 // controls inside it, so the chain runs through a group box's own chain where the box stands.
 constexpr std::string_view LastInTabChain(std::string_view parent = layout::kForm1.name) {

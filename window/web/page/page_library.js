@@ -46,16 +46,105 @@ mergeInto(LibraryManager.library, {
     region.replaceChildren(document.createTextNode(text));
   },
 
-  // The end of a control in view, as the result line after a calculation: scrolled to inside the
-  // control, and the page scrolled only when the control's end lies outside the window.
-  tamvelo_show_control_end__deps: tamveloRuntime(['$UTF8ToString']),
+  // A text area as high as its lines where the form flows, and as designed where it does not: the
+  // form flows by its grid.
+  $tamveloShowAllLines: function (control) {
+    control.style.height = '';
+    if (getComputedStyle(control.closest('main')).display != 'grid') return;
+    if (control.scrollHeight > control.clientHeight) {
+      control.style.height = control.scrollHeight + control.offsetHeight - control.clientHeight +
+        'px';
+    }
+  },
+
+  // The end of a control in view, as the result line after a calculation: all of its lines shown
+  // where the form flows, scrolled to inside the control, and the page scrolled only when the
+  // control's end lies outside the window.
+  tamvelo_show_control_end__deps:
+    ['$tamveloShowAllLines'].concat(tamveloRuntime(['$UTF8ToString'])),
   tamvelo_show_control_end: function (id, idLength) {
     var control = document.getElementById(UTF8ToString(id, idLength));
+    tamveloShowAllLines(control);
     control.scrollTop = control.scrollHeight;
     var box = control.getBoundingClientRect();
     if (box.top < 0 || box.bottom > innerHeight) {
       control.scrollIntoView({ block: 'end', inline: 'nearest' });
     }
+  },
+
+  // The form flows, in class `flowing`, where its text no longer fits the designed places: a
+  // caption out of its group box or over another control, a button's caption out of the button,
+  // or text set in another size than `fontPixels`, as the reader's text spacing, text zoom or
+  // minimum font size make it. Looked at again whenever a group's caption changes size, which
+  // any change to the text's size or spacing does, and when the window does; each time in the
+  // next frame, where it changes nothing of the frame being observed. The output area then shows
+  // all of its lines. Where the screen makes the form flow already, the class stays off.
+  tamvelo_keep_text_readable__deps:
+    ['$tamveloShowAllLines'].concat(tamveloRuntime(['$UTF8ToString'])),
+  tamvelo_keep_text_readable: function (form, formLength, flowing, flowingLength, output,
+    outputLength, fontPixels) {
+    var formElement = document.getElementById(UTF8ToString(form, formLength));
+    var flowingClass = UTF8ToString(flowing, flowingLength);
+    var outputArea = document.getElementById(UTF8ToString(output, outputLength));
+    function textBox(element) {
+      var text = document.createRange();
+      text.selectNodeContents(element);
+      return text.getBoundingClientRect();
+    }
+    function inside(inner, outer) {
+      return inner.left >= outer.left - 0.5 && inner.right <= outer.right + 0.5 &&
+        inner.top >= outer.top - 0.5 && inner.bottom <= outer.bottom + 0.5;
+    }
+    function overlap(a, b) {
+      return Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+        Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+    }
+    function textFits() {
+      var boxes = [];
+      var formBox = formElement.getBoundingClientRect();
+      // The form's own controls, not the error box's.
+      var elements = formElement.querySelectorAll(
+        ':scope > button, fieldset > :is(input, textarea, label, legend)');
+      for (var i = 0; i < elements.length; ++i) {
+        var element = elements[i];
+        if (parseFloat(getComputedStyle(element).fontSize) != fontPixels) return false;
+        var own = element.getBoundingClientRect();
+        var box = own;
+        if (element.localName == 'label' || element.localName == 'legend') {
+          box = textBox(element);
+          if (!inside(box, element.closest('fieldset').getBoundingClientRect())) return false;
+        } else if (element.localName == 'button' && !inside(textBox(element), own)) {
+          return false;
+        }
+        if (!inside(box, formBox) || boxes.some(function (other) { return overlap(box, other); })) {
+          return false;
+        }
+        boxes.push(box);
+      }
+      return true;
+    }
+    var pending = false;
+    function fit() {
+      pending = false;
+      formElement.classList.remove(flowingClass);
+      if (getComputedStyle(formElement).display != 'grid' && !textFits()) {
+        formElement.classList.add(flowingClass);
+      }
+      tamveloShowAllLines(outputArea);
+    }
+    function fitSoon() {
+      if (!pending) requestAnimationFrame(fit);
+      pending = true;
+    }
+    // Not before the page's font is in: text set in the font that stands in for it until then
+    // would have the form flow for a moment on a first visit.
+    document.fonts.ready.then(function () {
+      var captions = new ResizeObserver(fitSoon);
+      formElement.querySelectorAll('legend').forEach(function (legend) {
+        captions.observe(legend);
+      });
+      addEventListener('resize', fitSoon);
+    });
   },
 
   tamvelo_on_click__deps: ['$getWasmTableEntry'].concat(tamveloRuntime(['$UTF8ToString'])),

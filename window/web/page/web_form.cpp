@@ -38,6 +38,9 @@ WebForm::WebForm() {
   const std::string_view last = LastInTabChain();
   tamvelo_start_form(form.data(), form.size(), first.data(), first.size(), last.data(),
                      last.size());
+  tamvelo_keep_text_readable(form.data(), form.size(), kFlowingClass.data(), kFlowingClass.size(),
+                             layout::kOutputAreaName.data(), layout::kOutputAreaName.size(),
+                             layout::kForm1.fontPixelHeight);
 }
 
 FieldRef WebForm::FindField(std::string_view name) {

@@ -137,11 +137,11 @@ std::vector<std::vector<const Control*>> Bands(std::string_view parent, bool acr
   return bands;
 }
 
-// The form on a screen narrower than it, or a touch screen: one column, the form's own columns
-// one below the other, and in each group box its rows one below the other, each row's caption on
-// a line of its own above its fields, which share the width. Sizes follow the text.
-std::string StackedStyle() {
-  const std::string form = "#" + std::string(layout::kForm1.name);
+// The form on a screen narrower than it, a touch screen, or where its text no longer fits the
+// designed places: one column, the form's own columns one below the other, and in each group box
+// its rows one below the other, each row's caption on a line of its own above its fields, which
+// share the width. Sizes follow the text. `form` selects the form the rules apply to.
+std::string StackedStyle(const std::string& form) {
   std::string css = form + "{display:grid;align-content:start;gap:8px;box-sizing:border-box;" +
                     "width:auto;max-width:" + Ems(layout::kForm1.clientWidth) +
                     ";height:auto;margin:0 auto;padding:8px}\n";
@@ -149,11 +149,15 @@ std::string StackedStyle() {
          " fieldset>:is(label,input,textarea){position:relative;left:auto;top:auto;width:auto;" +
          "height:auto}\n";
   css += form + " label{line-height:normal;align-self:center;justify-content:flex-start}\n";
-  css += form + " fieldset{display:grid;gap:4px;padding:1.5em 8px 8px}\n";
+  // The group's caption as the browser draws a group box's own: above the rows, as high as its
+  // text, the frame through its middle.
+  css += form + " fieldset{display:grid;gap:4px;padding:4px 8px 8px;border:1px solid #a0a0a0;" +
+         "border-radius:3px}" + form + " fieldset::before{content:none}\n";
+  css += form + " legend{position:static;line-height:normal}\n";
   int order = 0;
   for (const auto& column : Bands(layout::kForm1.name, true)) {
     for (const Control* c : column) {
-      css += "#" + std::string(c->name) + "{order:" + std::to_string(++order);
+      css += form + " #" + std::string(c->name) + "{order:" + std::to_string(++order);
       if (c->cls != ControlClass::TGroupBox) css += ";min-height:" + MinimumHeight(*c);
       css += "}\n";
     }
@@ -167,7 +171,7 @@ std::string StackedStyle() {
     for (const auto& row : Bands(box.name, false)) {
       auto cell = row.begin();
       if ((*cell)->cls == ControlClass::TLabel && !(*cell)->buddy.empty()) {
-        places += "#" + std::string((*cell)->name) + "{grid-row:" + std::to_string(++line) +
+        places += form + " #" + std::string((*cell)->name) + "{grid-row:" + std::to_string(++line) +
                   ";grid-column:1/-1}\n";
         ++cell;
       }
@@ -176,12 +180,12 @@ std::string StackedStyle() {
         const bool caption = (*cell)->cls == ControlClass::TLabel;
         if (column == captionsOnly.size()) captionsOnly.push_back(caption);
         captionsOnly[column] = captionsOnly[column] && caption;
-        places += "#" + std::string((*cell)->name) + "{grid-row:" + std::to_string(line) +
+        places += form + " #" + std::string((*cell)->name) + "{grid-row:" + std::to_string(line) +
                   ";grid-column:" + std::to_string(column + 1) +
                   ";min-height:" + MinimumHeight(**cell) + "}\n";
       }
     }
-    css += "#" + std::string(box.name) + "{grid-template-columns:";
+    css += form + " #" + std::string(box.name) + "{grid-template-columns:";
     for (const bool caption : captionsOnly) {
       css += caption ? " auto" : " minmax(" + Pixels(kSmallestTarget) + ",1fr)";
     }
@@ -243,7 +247,10 @@ std::string FormStyle(std::string_view fontFile) {
     css += "}\n";
   }
   css += "@media (max-width:" + Pixels(layout::kForm1.clientWidth - 1) + "),(pointer:coarse){\n" +
-         StackedStyle() + "}\n";
+         StackedStyle(form) + "}\n";
+  // The page's script puts the form in this class where its text, as the reader's settings set
+  // it, no longer fits the designed places.
+  css += StackedStyle(form + "." + std::string(kFlowingClass));
   // Text that a touch screen does not zoom into when a field takes the focus.
   css += "@media (pointer:coarse){" + form + "{font-size:16px}}\n";
   // The message stands in place of the form, in every arrangement: both share the page's one
