@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
   allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, launchBrowser,
-  launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, skippedWithout,
+  launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, siteFolder, skippedWithout,
   waitForForm, waitForValue, waitForWorker, waitUntil,
 } from './browser.mjs';
 
@@ -140,6 +140,44 @@ test('the site names its manifest, whose icons and start page it serves', () => 
   }
 }));
 
+// A launcher cuts a maskable icon to its own shape, keeping at least the circle of 80 % of the
+// icon's size about its centre: the artwork lies inside it, on an opaque background of one colour
+// out to the edges.
+test('the manifest names a maskable icon whose artwork lies inside the safe zone', () =>
+  withSite(async (server) => {
+    const { page } = await openForm(browser, `${server.url}tamvelo.html`);
+    const href = await page.locator('link[rel=manifest]').evaluate((link) => link.href);
+    const manifest = await (await page.request.get(href)).json();
+    const maskable = manifest.icons.filter((icon) => icon.purpose == 'maskable');
+    assert.equal(maskable.length, 1, 'maskable icons');
+    const [size] = maskable[0].sizes.split('x').map(Number);
+    const figures = await page.evaluate(async ({ src, size }) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = size;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const bytes = context.getImageData(0, 0, size, size).data;
+      const pixels = new Uint32Array(bytes.buffer);
+      let outside = 0, translucent = 0, artwork = 0;
+      for (let y = 0; y < size; ++y) {
+        for (let x = 0; x < size; ++x) {
+          const differs = pixels[y * size + x] != pixels[0];
+          if (bytes[(y * size + x) * 4 + 3] != 255) ++translucent;
+          if (Math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) > 0.4 * size) outside += differs;
+          else artwork += differs;
+        }
+      }
+      return { size: [image.naturalWidth, image.naturalHeight], outside, translucent, artwork };
+    }, { src: new URL(maskable[0].src, href).href, size });
+    assert.deepEqual(figures.size, [size, size]);
+    assert.equal(figures.translucent, 0, 'pixels not opaque');
+    assert.equal(figures.outside, 0, 'pixels of artwork outside the safe zone');
+    assert.ok(figures.artwork > 0, 'the icon shows no artwork');
+  }));
+
 test('the browser finds the site installable as an app', (t) => withSite(async (server) => {
   if (skippedWithout(t, 'cdp')) return;
   const context = await launchWithProfile(join(folder, 'profile'));
@@ -170,6 +208,11 @@ test('after a first visit the page opens and calculates with the server stopped'
   await fill(page, oneTwoThree);
   await calculate(page).click();
   await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
+  // The installed app's icons too, each named by the manifest.
+  const manifest = JSON.parse(readFileSync(join(siteFolder, 'tamvelo.webmanifest'), 'utf8'));
+  for (const { src } of manifest.icons) {
+    assert.equal(await page.evaluate(async (icon) => (await fetch(icon)).status, src), 200, src);
+  }
 }));
 
 test('the zip holds the site', () => {
