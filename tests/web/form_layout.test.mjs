@@ -6,7 +6,7 @@ import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } 
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  designed, field, fill, launchBrowser, locateControl, openForm, serve, siteFolder,
+  designed, field, fill, focusAfter, launchBrowser, locateControl, openForm, serve, siteFolder,
 } from './browser.mjs';
 
 let server, browser, page;
@@ -219,5 +219,63 @@ test('the page\'s HTML and style alone show every control at its place, before a
     await context.close();
     await bareServer.close();
     rmSync(scriptless, { recursive: true, force: true });
+  }
+});
+
+// The contrast ratio of two colours as CSS gives them ("rgb(…)" or "rgba(…)"), the first laid
+// over the second where it is translucent.
+function contrast(colour, under) {
+  const channels = (text) => text.match(/[\d.]+/g).map(Number);
+  const [r, g, b, alpha = 1] = channels(colour);
+  const base = channels(under);
+  const shown = [r, g, b].map((value, i) => value * alpha + base[i] * (1 - alpha));
+  const luminance = (rgb) => rgb.map((value) => {
+    const c = value / 255;
+    return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+  }).reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+  const [light, dark] = [luminance(shown), luminance(base.slice(0, 3))].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// What shows a field, and where the focus is, stands out from the panel around it by 3:1 at
+// least: each field's border, and each control's focus ring, a line 2 px wide at least.
+// A page of its own, in a window of its own that has the focus: WebKit's window gives up the
+// focus for good to each window opened beside it.
+test('field borders and the focus ring stand out from the panel by 3:1', async () => {
+  const { page: own, context } = await openForm(browser, server.url);
+  try {
+    const panel = await own.locator('main').evaluate((form) =>
+      getComputedStyle(form).backgroundColor);
+    const borders = await own.locator('main input, main textarea').evaluateAll((fields) =>
+      fields.map((f) => ({
+        name: f.id, background: getComputedStyle(f).backgroundColor,
+        colours: ['Top', 'Right', 'Bottom', 'Left'].map((side) =>
+          getComputedStyle(f)[`border${side}Color`]),
+      })));
+    for (const { name, colours, background } of borders) {
+      for (const colour of colours) {
+        for (const [around, against] of [['the panel', panel], ['the field', background]]) {
+          const ratio = contrast(colour, against);
+          assert.ok(ratio >= 3,
+            `${name}'s border ${colour} against ${around} ${against}: ${ratio.toFixed(2)}:1`);
+        }
+      }
+    }
+    // Each control as the keyboard reaches it, the focus ring's colour and width then.
+    for (let i = 0; i < designed.tabChain.length; ++i) {
+      const name = await focusAfter(own, 'Tab');
+      const ring = await own.evaluate(() => {
+        const style = getComputedStyle(document.activeElement);
+        return { style: style.outlineStyle, width: parseFloat(style.outlineWidth),
+          colour: style.outlineColor };
+      });
+      assert.notEqual(ring.style, 'none', `${name} shows no focus ring`);
+      assert.ok(ring.width >= 2, `${name}'s focus ring is ${ring.width} px wide`);
+      const ratio = contrast(ring.colour, panel);
+      assert.ok(ratio >= 3,
+        `${name}'s focus ring ${ring.colour} against the panel ${panel}: ${ratio.toFixed(2)}:1`);
+    }
+  } finally {
+    await context.close();
   }
 });
