@@ -92,25 +92,29 @@ function onPath(program) {
 // set for the whole browser: `scripts: false` runs no page's scripts, `touch: true` is a phone's
 // browser, its pointer a touch screen and the page's viewport meta honoured. Elsewhere those
 // context options do it. Firefox takes `prefs`, its own preferences, as a person sets them.
+// `backForwardCache` keeps pages left for Back and Forward: playwright turns Chromium's off, and
+// Firefox keeps its own on, unless told.
 const engines = {
   chromium: {
     type: chromium,
-    options: () => ({
+    options: ({ backForwardCache = false } = {}) => ({
       executablePath: onPath('chromium'),
       headless: true,
       args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
         '--disable-sync', '--no-first-run'],
+      ...(backForwardCache && { ignoreDefaultArgs: ['--disable-back-forward-cache'] }),
     }),
   },
   firefox: {
     type: firefox,
-    options: ({ scripts = true, touch = false, prefs = {} } = {}) => ({
+    options: ({ scripts = true, touch = false, backForwardCache = true, prefs = {} } = {}) => ({
       channel: 'moz-firefox', executablePath: onPath('firefox-esr'), headless: true,
       firefoxUserPrefs: {
         ...(!scripts && { 'javascript.enabled': false }),
         // A coarse pointer that cannot hover.
         ...(touch && { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
           'dom.meta-viewport.enabled': true }),
+        ...(!backForwardCache && { 'browser.sessionhistory.max_total_viewers': 0 }),
         ...prefs,
       },
     }),

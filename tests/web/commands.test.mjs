@@ -2,12 +2,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  allOnesListing, calculate, engine, fieldTexts, fill, newFormForEachTest, oneTwoThree, output,
-  reset, waitForValue, waitUntil,
+  allOnesListing, calculate, engine, fieldTexts, fill, launchBrowser, newFormForEachTest,
+  oneTwoThree, openForm, output, reset, waitForValue, waitUntil,
 } from './browser.mjs';
 
 let page, errors;
-newFormForEachTest((opened) => ({ page, errors } = opened));
+const suite = newFormForEachTest((opened) => ({ page, errors } = opened));
 
 test('Space at once lists the all-ones system, ending in the failure line', async () => {
   await page.keyboard.press('Space');
@@ -60,50 +60,74 @@ test('the listing area takes typed lines', async () => {
   assert.deepEqual(errors, []);
 });
 
-// What the browser brings back after Reload, and after Back and Forward with the page not kept in
-// the back/forward cache, holds fields and output together: the fields as the page wrote them and
-// no listing, so no solution is shown for fields that do not hold its system.
-test('after Reload, Back and Forward the output shows no listing the fields do not give', async (t) => {
-  const solved = 'I:1x + 1y + 1z = 6\nII:1x + 2y + 3z = 14\nIII:2x + 1y + 1z = 7\n|L = {(1/2/3)}';
-  const solve = async () => {
-    await fill(page, oneTwoThree);
-    await calculate(page).click();
-    await waitForValue(output(page), solved);
-  };
-  // Read in the page itself: a driver may wait for ever for a page from the back/forward cache
-  // to finish loading.
-  const agree = async (after) => {
-    const shown = await waitUntil(`the form to start after ${after}`, () => page.evaluate(() =>
-      document.querySelector('main:not([inert])') && {
-        fields: Object.fromEntries([...document.querySelectorAll('main input')]
-          .map((field) => [field.id, field.value])),
-        listing: document.getElementById('_out').value,
-      }));
-    assert.ok(shown.listing == '' || shown.fields.Edit10 == oneTwoThree.Edit10,
-      `after ${after} the fields read ${JSON.stringify(shown.fields)} beside ` +
-      JSON.stringify(shown.listing));
-  };
-  await solve();
-  await page.reload();
-  await agree('Reload');
-  if (engine == 'webkit') {
-    // Its driver answers no script any more once the page has gone through its history.
-    t.diagnostic('webkit: Back and Forward not checked, the driver hangs on history.go()');
-    return;
-  }
-  await solve();
-  await page.goto('about:blank');
-  // Through the page's own history, as the browser's buttons do: a page that the back/forward
-  // cache brings back fires no load event for a driver to wait for, so this waits for the address.
-  const travel = async (step) => {
-    const from = await page.evaluate(() => location.href);
-    await page.evaluate((by) => { setTimeout(() => history.go(by)); }, step);
-    await waitUntil(`history.go(${step}) to leave ${from}`,
-      () => page.evaluate(() => location.href), { until: (now) => now != from });
-  };
-  await travel(-1);
-  await agree('Back');
-  await travel(1);
-  await travel(-1);
-  await agree('Back after Forward');
-});
+// What the browser brings back after Reload, Back and Forward, with the back/forward cache and
+// without, holds fields and output together: a listing that comes back is the one "Ausrechnen"
+// gives for the fields that come back beside it, or none comes back.
+for (const backForwardCache of [false, true]) {
+  test(`after Reload, Back and Forward ${backForwardCache ? 'with' : 'without'} the back/forward ` +
+    'cache the output shows no listing the fields do not give', async (t) => {
+    if (backForwardCache && engine == 'webkit') {
+      t.skip('webkit: its driver hangs on history.go(), and a Reload keeps no page');
+      return;
+    }
+    const browser = await launchBrowser({ backForwardCache });
+    try {
+      // Without the site's worker, whose first install would race the page's own history here.
+      const { page: shown } = await openForm(browser, suite.server.url,
+        { serviceWorkers: 'block' });
+      const solve = async () => {
+        await fill(shown, oneTwoThree);
+        await calculate(shown).click();
+        await waitForValue(output(shown), /\|L = \{\(1\/2\/3\)\}$/);
+        // Marks the page in memory, which only the back/forward cache brings back.
+        await shown.evaluate(() => { window.tamveloKeptPage = true; });
+      };
+      // Read in the page itself: a driver may wait for ever for a page from the back/forward
+      // cache to finish loading. Resolves to whether the page came from that cache.
+      const agree = async (after) => {
+        const { listing, kept } = await waitUntil(`the form to start after ${after}`,
+          () => shown.evaluate(() => document.querySelector('main:not([inert])') && {
+            listing: document.getElementById('_out').value, kept: window.tamveloKeptPage == true,
+          }));
+        // Pressed in the page too: the driver may wait for ever for that page's navigation.
+        if (listing) {
+          await shown.evaluate(() => {
+            document.getElementById('_out').value = '';
+            document.getElementById('Button1').click();
+          });
+          await waitUntil(`"Ausrechnen" after ${after} to list the fields' system again`,
+            () => shown.evaluate(() => document.getElementById('_out').value),
+            { until: (now) => now == listing });
+        }
+        return kept;
+      };
+      await solve();
+      await shown.reload();
+      assert.equal(await agree('Reload'), false, 'Reload kept the page');
+      if (engine == 'webkit') {
+        // Its driver answers no script any more once the page has gone through its history.
+        t.diagnostic('webkit: Back and Forward not checked, the driver hangs on history.go()');
+        return;
+      }
+      await solve();
+      await shown.goto('about:blank');
+      // Through the page's own history, as the browser's buttons do: a page that the back/forward
+      // cache brings back fires no load event for a driver to wait for, so this waits for the
+      // address.
+      const travel = async (step) => {
+        const from = await shown.evaluate(() => location.href);
+        await shown.evaluate((by) => { setTimeout(() => history.go(by)); }, step);
+        await waitUntil(`history.go(${step}) to leave ${from}`,
+          () => shown.evaluate(() => location.href), { until: (now) => now != from });
+      };
+      await travel(-1);
+      assert.equal(await agree('Back'), backForwardCache, 'the page kept by the cache');
+      await travel(1);
+      await travel(-1);
+      assert.equal(await agree('Back after Forward'), backForwardCache,
+        'the page kept by the cache');
+    } finally {
+      await browser.close();
+    }
+  });
+}
