@@ -24,7 +24,6 @@ constexpr std::array<std::array<int, 4>, 3> kEquationFields{{
 std::int32_t ReadCoefficient(WindowOperations& window, int fieldNumber) {
   const FieldRef field =
       window.FindField(kFieldNames.at(static_cast<std::size_t>(fieldNumber - 1)));
-  if (field.handle == nullptr) return 1;
   const std::string text = window.GetText(field);
   if (!IsIntegerText(text)) return 1;
   return StrToInt(text);
@@ -51,10 +50,7 @@ void Button1Click(WindowOperations& window) {
 }
 
 void Button2Click(WindowOperations& window) {
-  for (const std::string_view name : kFieldNames) {
-    const FieldRef field = window.FindField(name);
-    if (field.handle != nullptr) window.SetText(field, "1");
-  }
+  for (const std::string_view name : kFieldNames) window.SetText(window.FindField(name), "1");
 }
 
 }  // namespace tamvelo

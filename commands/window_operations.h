@@ -15,7 +15,9 @@ class WindowOperations {
  public:
   virtual ~WindowOperations() = default;
 
-  // The field of that name, or a FieldRef with a null handle when there is none.
+  // The field of that name, or a FieldRef with a null handle when there is none. The commands ask
+  // only for the names in kFieldNames, which every window has: the layout is checked against them
+  // when it compiles.
   virtual FieldRef FindField(std::string_view name) = 0;
   virtual std::string GetText(FieldRef field) = 0;
   virtual void SetText(FieldRef field, std::string_view text) = 0;

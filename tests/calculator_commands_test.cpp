@@ -68,17 +68,6 @@ TEST(Calculate, counts_texts_that_are_not_numbers_as_one_and_leaves_them_alone) 
   EXPECT_EQ(window.fields, before);
 }
 
-TEST(Calculate, counts_a_missing_field_as_one) {
-  MemoryWindow window;
-  window.fields.erase("Edit5");
-  window.fields.erase("Edit12");
-  window.Fill({{1, "4"}});
-  Button1Click(window);
-  EXPECT_EQ(window.output[0], "I:4x + 1y + 1z = 1");
-  EXPECT_EQ(window.output[1], "II:1x + 1y + 1z = 1");
-  EXPECT_EQ(window.output[2], "III:1x + 1y + 1z = 1");
-}
-
 TEST(Calculate, twice_gives_the_same_four_lines) {
   MemoryWindow window;
   Button1Click(window);
@@ -135,15 +124,6 @@ TEST(Reset, puts_one_into_every_field_in_order_and_keeps_the_listing) {
   EXPECT_EQ(window.output, listing);
   EXPECT_EQ(window.lookups, (Lines{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
                                    "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"}));
-}
-
-TEST(Reset, skips_a_missing_field) {
-  MemoryWindow window;
-  window.fields.erase("Edit3");
-  window.Fill({{4, "x"}});
-  Button2Click(window);
-  EXPECT_EQ(window.fields.count("Edit3"), 0U);
-  EXPECT_EQ(window.fields["Edit4"], "1");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Splits the input at '\n' into up to twelve field texts (fields past the last piece are missing),
-// runs Calculate and checks what must hold for any input.
+// Splits the input at '\n' into up to twelve field texts (fields past the last piece keep their
+// "1"), runs Calculate and checks what must hold for any input.
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +28,7 @@ void Check(bool condition, const char* what) {
 // What a field must read as, decided without the program's own conversion: nullopt for a text that
 // must raise the conversion error.
 std::optional<std::int32_t> ExpectedValue(const MemoryWindow& window, int n) {
-  const auto it = window.fields.find(MemoryWindow::Name(n));
-  if (it == window.fields.end()) return 1;
-  const std::string& text = it->second;
+  const std::string& text = window.fields.at(MemoryWindow::Name(n));
   if (text.empty() || text.find_first_not_of("-0123456789") != std::string::npos) return 1;
   std::int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -51,13 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   window.recordLookups = false;
   std::size_t start = 0;
   for (int n = 1; n <= 12; ++n) {
-    const std::string name = MemoryWindow::Name(n);
-    if (start > input.size()) {
-      window.fields.erase(name);
-      continue;
-    }
+    if (start > input.size()) break;
     const std::size_t end = std::min(input.find('\n', start), input.size());
-    window.fields[name] = std::string(input.substr(start, end - start));
+    window.fields[MemoryWindow::Name(n)] = std::string(input.substr(start, end - start));
     start = end + 1;
   }
   window.output = {"previous"};
