@@ -48,7 +48,7 @@ std::string ErrorReportText(const std::exception_ptr& error) {
   } catch (const std::exception& e) {
     return WithFullStop(e.what());
   } catch (...) {
-    return WithFullStop("Unbekannter Fehler");
+    return WithFullStop(kUnknownErrorMessage);
   }
 }
 

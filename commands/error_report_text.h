@@ -7,8 +7,11 @@
 
 namespace tamvelo {
 
+// The message of an error that carries none of its own.
+inline constexpr std::string_view kUnknownErrorMessage = "Unbekannter Fehler";
+
 // The complete text of the application's standard error report for an error that left a command:
-// its message with a full stop added, or "Unbekannter Fehler." for an error that carries none.
+// its message, or kUnknownErrorMessage for an error that carries none, with a full stop added.
 std::string ErrorReportText(const std::exception_ptr& error);
 
 // The longest report a box shows whole, in characters (Unicode code points): room for every

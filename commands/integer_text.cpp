@@ -1,21 +1,29 @@
 #include "commands/integer_text.h"
 
+#include <cstddef>
 #include <limits>
 
 namespace tamvelo {
 
 namespace {
 
-std::string ConversionMessage(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 40);
-  message.append("'").append(text).append("' ist kein gültiger Integerwert");
-  return message;
-}
+constexpr std::string_view kPlaceholder = "%s";
+constexpr std::size_t kTextAt = kConversionMessage.find(kPlaceholder);
+static_assert(kTextAt != std::string_view::npos);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+// Sized once: the text may be a pasted megabyte.
+std::string ConversionMessage(std::string_view text) {
+  std::string message;
+  message.reserve(kConversionMessage.size() - kPlaceholder.size() + text.size());
+  message.append(kConversionMessage.substr(0, kTextAt))
+      .append(text)
+      .append(kConversionMessage.substr(kTextAt + kPlaceholder.size()));
+  return message;
+}
 
 EConvertError::EConvertError(std::string_view text) : std::runtime_error(ConversionMessage(text)) {}
 

@@ -7,7 +7,14 @@
 
 namespace tamvelo {
 
-// Raised for a text that looks like a number but is not a 32-bit integer.
+// The conversion error's message, "%s" standing for the text that did not convert.
+inline constexpr std::string_view kConversionMessage = "'%s' ist kein gültiger Integerwert";
+
+// kConversionMessage with `text` in place of "%s".
+std::string ConversionMessage(std::string_view text);
+
+// Raised for a text that looks like a number but is not a 32-bit integer; carries
+// ConversionMessage(text).
 class EConvertError : public std::runtime_error {
  public:
   explicit EConvertError(std::string_view text);

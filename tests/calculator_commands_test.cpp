@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands/integer_text.h"
+#include "solver/listing.h"
 #include "tests/conversion_error_cases.h"
 #include "tests/support/case_name.h"
 #include "tests/support/memory_window.h"
@@ -24,7 +25,7 @@ const Lines kReadingOrder{"Edit1", "Edit2",  "Edit3", "Edit10", "Edit6", "Edit5"
                           "Edit4", "Edit11", "Edit9", "Edit8",  "Edit7", "Edit12"};
 
 const Lines kAllOnes{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1", "III:1x + 1y + 1z = 1",
-                     "Fehler beim berechnen"};
+                     std::string(kCalculationFailed)};
 
 TEST(Calculate, lists_the_all_ones_system_as_unsolvable) {
   MemoryWindow window;
@@ -89,8 +90,7 @@ TEST_P(CalculateConversionError, stops_at_the_field_and_keeps_the_previous_listi
     Button1Click(window);
     FAIL() << "no conversion error";
   } catch (const EConvertError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "'" + std::string(c.text) + "' ist kein g\xC3\xBCltiger Integerwert");
+    EXPECT_EQ(std::string(e.what()), ConversionMessage(c.text));
   }
   EXPECT_EQ(window.output, kAllOnes);
   EXPECT_EQ(window.fields, before);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <exception>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "commands/error_report_text.h"
+#include "commands/integer_text.h"
 
 namespace tamvelo::testing {
 
@@ -13,8 +19,13 @@ struct ConversionErrorCase {
 };
 inline void PrintTo(const ConversionErrorCase& c, std::ostream* os) { *os << c.name; }
 
-// The texts every front end must report alike as "'<text>' ist kein gültiger Integerwert.", each
-// in a field at another place of the reading order.
+// The report every front end shows for a field holding `text`, as the program makes it.
+inline std::string ConversionReport(std::string_view text) {
+  return ErrorReportText(std::make_exception_ptr(EConvertError(text)));
+}
+
+// The texts every front end must report alike as ConversionReport(text), each in a field at
+// another place of the reading order.
 inline std::vector<ConversionErrorCase> ConversionErrorCases() {
   return {
       {"lone_minus", "Edit1", "-"},                   // read first

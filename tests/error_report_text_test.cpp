@@ -29,10 +29,11 @@ std::string ReportOf(const Error& error) {
 }
 
 TEST(ErrorReportText, is_the_message_of_the_error_with_a_full_stop) {
-  EXPECT_EQ(ReportOf(EConvertError("1-2")), "'1-2' ist kein gültiger Integerwert.");
+  EXPECT_EQ(ReportOf(EConvertError("1-2")), ConversionMessage("1-2") + ".");
   EXPECT_EQ(ReportOf(std::length_error("Text zu lang")), "Text zu lang.");
-  EXPECT_EQ(ReportOf(42), "Unbekannter Fehler.");
-  EXPECT_EQ(ReportOf(std::string("kein std::exception")), "Unbekannter Fehler.");
+  const std::string unknown = std::string(kUnknownErrorMessage) + ".";
+  EXPECT_EQ(ReportOf(42), unknown);
+  EXPECT_EQ(ReportOf(std::string("kein std::exception")), unknown);
 }
 
 // A report and the text its box shows.
@@ -78,13 +79,23 @@ TEST_P(ShownReport, keeps_a_short_one_whole_and_a_long_one_at_both_ends) {
   EXPECT_EQ(joined, GetParam().shown);
 }
 
-const std::string kMegabyteOfDigits(1'000'000, '9');
+const std::string kDesignedReport = ConversionMessage("1-2") + ".";
+const std::string kMegabyteReport = ConversionMessage(std::string(1'000'000, '9')) + ".";
+
+// A report that begins with 199 ASCII characters, as shortened: those and its last 199
+// characters (UTF-8) around the ellipsis.
+std::string AtBothEnds(const std::string& report) {
+  std::size_t tail = report.size();
+  for (std::size_t characters = 0; characters < 199 && tail > 0;) {
+    characters += (static_cast<unsigned char>(report[--tail]) & 0xC0) != 0x80;
+  }
+  return report.substr(0, 199) + "…" + report.substr(tail);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Reports, ShownReport,
     ::testing::Values(
-        ReportCase{"designed_message", "'1-2' ist kein gültiger Integerwert.",
-                   "'1-2' ist kein gültiger Integerwert."},
+        ReportCase{"designed_message", kDesignedReport, kDesignedReport},
         ReportCase{"empty", "", ""},
         ReportCase{"four_hundred_characters_stay_whole", Repeated("ü", 400), Repeated("ü", 400)},
         ReportCase{"one_more_is_shortened", Repeated("7", 401),
@@ -96,10 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"characters_of_mixed_length_at_the_cuts",
                    Repeated("a", 198) + "€😀" + Repeated("b", 500) + "😀€" + Repeated("c", 197),
                    Repeated("a", 198) + "€…😀€" + Repeated("c", 197)},
-        ReportCase{"megabyte_of_digits_keeps_the_message_end",
-                   "'" + kMegabyteOfDigits + "' ist kein gültiger Integerwert.",
-                   Repeated("'", 1) + Repeated("9", 198) + "…" + Repeated("9", 167) +
-                       "' ist kein gültiger Integerwert."}),
+        ReportCase{"megabyte_of_digits_keeps_the_message_end", kMegabyteReport,
+                   AtBothEnds(kMegabyteReport)}),
     CaseName{});
 
 class ShownReportLines : public ::testing::TestWithParam<ReportCase> {};
@@ -123,10 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kFullRun + "\n" + kFullRun},
         ReportCase{"characters_not_bytes_are_counted", Repeated("ö", kLongestShownRun) + "😀",
                    Repeated("ö", kLongestShownRun) + "\n😀"},
-        ReportCase{"mistyped_number_keeps_the_words_of_the_message",
-                   Repeated("'", 1) + Repeated("1", 100) + "' ist kein gültiger Integerwert.",
-                   Repeated("'", 1) + Repeated("1", 47) + "\n" + Repeated("1", 48) + "\n" +
-                       Repeated("1", 5) + "' ist kein gültiger Integerwert."}),
+        ReportCase{"words_after_a_long_run_stay_whole", Repeated("1", 100) + " und der Rest",
+                   Repeated("1", 48) + "\n" + Repeated("1", 48) + "\n" + Repeated("1", 4) +
+                       " und der Rest"}),
     CaseName{});
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/case_name.h"
 
@@ -66,7 +68,7 @@ TEST_P(StrToIntError, raises_the_conversion_error_with_the_text) {
     StrToInt(text);
     FAIL() << "no conversion error for " << text;
   } catch (const EConvertError& e) {
-    EXPECT_EQ(std::string(e.what()), "'" + text + "' ist kein g\xC3\xBCltiger Integerwert");
+    EXPECT_EQ(std::string(e.what()), ConversionMessage(text));
   }
 }
 
@@ -94,8 +96,18 @@ TEST(StrToInt, rejects_a_megabyte_of_digits_with_the_whole_text) {
     StrToInt(text);
     FAIL();
   } catch (const EConvertError& e) {
-    EXPECT_EQ(std::string(e.what()).size(),
-              text.size() + std::string("'' ist kein g\xC3\xBCltiger Integerwert").size());
+    // Compared without printing: a failure would dump a megabyte.
+    EXPECT_TRUE(std::string(e.what()) == ConversionMessage(text));
+  }
+}
+
+TEST(ConversionMessage, puts_the_text_where_the_message_holds_its_placeholder) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "1-2", "%s", std::string(1 << 20, '9')}) {
+    const std::size_t at = kConversionMessage.find("%s");
+    const std::string expected = std::string(kConversionMessage.substr(0, at)) + text +
+                                 std::string(kConversionMessage.substr(at + 2));
+    EXPECT_TRUE(ConversionMessage(text) == expected) << text.substr(0, 10);
   }
 }
 

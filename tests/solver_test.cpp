@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "solver/decimal_text.h"
 #include "solver/equation.h"
@@ -127,7 +128,7 @@ TEST(FormatEquation, prints_every_coefficient_as_it_is) {
 struct SystemCase {
   const char* name;
   TEquation e1, e2, e3;
-  const char* result;
+  std::string_view result;
 };
 void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
 
@@ -138,7 +139,7 @@ TEST_P(SolveSystemTest, gives_the_result_line) {
   EXPECT_EQ(SolveSystem(c.e1, c.e2, c.e3), c.result);
 }
 
-constexpr const char* kFailed = "Fehler beim berechnen";
+constexpr std::string_view kFailed = kCalculationFailed;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveSystemTest,

@@ -12,6 +12,7 @@
 
 #include "commands/calculator_commands.h"
 #include "commands/integer_text.h"
+#include "solver/listing.h"
 #include "tests/support/memory_window.h"
 
 namespace {
@@ -40,6 +41,11 @@ std::string Line(const char* label, const std::int32_t (&c)[4]) {
   return std::string(label) + ":" + std::to_string(c[0]) + "x + " + std::to_string(c[1]) + "y + " +
          std::to_string(c[2]) + "z = " + std::to_string(c[3]);
 }
+
+// A solution's line around its three numbers, as the listing writes the line of (0/0/0).
+const std::string kZeroSolution = tamvelo::ResultLine(tamvelo::TSolution{0, 0, 0});
+const std::string kSolutionStart = kZeroSolution.substr(0, kZeroSolution.find('0'));
+const std::string kSolutionEnd = kZeroSolution.substr(kZeroSolution.rfind('0') + 1);
 
 }  // namespace
 
@@ -76,13 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(window.output[1] == Line("II", values[1]), "line II echoes the fields");
     Check(window.output[2] == Line("III", values[2]), "line III echoes the fields");
     const std::string& result = window.output[3];
-    Check(result == "Fehler beim berechnen" ||
-              (result.starts_with("|L = {(") && result.ends_with(")}")),
+    Check(result == tamvelo::kCalculationFailed ||
+              (result.starts_with(kSolutionStart) && result.ends_with(kSolutionEnd)),
           "the result line has its form");
   } catch (const tamvelo::EConvertError& e) {
     Check(failing.has_value(), "a valid text raised the conversion error");
     const std::string& text = fieldsBefore.at(MemoryWindow::Name(*failing));
-    Check(std::string(e.what()) == "'" + text + "' ist kein g\xC3\xBCltiger Integerwert",
+    Check(std::string(e.what()) == tamvelo::ConversionMessage(text),
           "the message carries the first failing field's text");
     Check(window.output == std::vector<std::string>{"previous"}, "the output is untouched");
   }

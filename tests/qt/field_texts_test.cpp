@@ -16,8 +16,10 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
+#include "commands/error_report_text.h"
 #include "gui_test_main.h"
 #include "shown_form.h"
 #include "tests/conversion_error_cases.h"
@@ -78,7 +80,7 @@ class FieldTextsTest : public QObject {
     });
     Click("Button1");
 
-    QCOMPARE(text, kQuote + typed + kQuote + kEnd);
+    QCOMPARE(text, ToQString(tamvelo::testing::ConversionReport(typed.toStdString())));
     QCOMPARE(title, QStringLiteral("tamvelo_qt_field_texts_tests"));
     QVERIFY(errorIcon);
     QVERIFY(okFocused);
@@ -88,29 +90,22 @@ class FieldTextsTest : public QObject {
 
   void a_report_of_any_length_fits_its_box_and_ctrl_c_copies_all_of_it_data() {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("reportLength");
-    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("closingKey");
-    // The field's text between the report's quotes is a run without spaces: the box breaks it
-    // into lines of 48 characters.
-    QTest::newRow("40_characters")
-        << QStringLiteral("1-2-3-4") << 40 << kQuote + "1-2-3-4" + kQuote + kEnd
-        << static_cast<int>(Qt::Key_Return);
-    QTest::newRow("300_characters")
-        << QString(267, u'9') << 300 << InLinesOf48(kQuote + QString(267, u'9') + kQuote) + kEnd
+    // A field of digits makes a run without spaces in the report, which the box breaks into
+    // lines: the longest report the box shows whole holds the most of them.
+    const qsizetype aroundTheField = ToQString(tamvelo::testing::ConversionReport("")).size();
+    QTest::newRow("short") << QStringLiteral("1-2-3-4") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("longest_shown_whole")
+        << QString(static_cast<qsizetype>(tamvelo::kLongestShownReport) - aroundTheField, u'9')
         << static_cast<int>(Qt::Key_Escape);
-    QTest::newRow("a_megabyte") << QString(999'967, u'9') << 1'000'000
-                                << InLinesOf48(kQuote + QString(198, u'9') + u'…' +
-                                               QString(167, u'9') + kQuote) +
-                                       kEnd
-                                << static_cast<int>(Qt::Key_Enter);
+    QTest::newRow("a_megabyte_shortened")
+        << QString(1'000'000, u'9') << static_cast<int>(Qt::Key_Enter);
   }
 
   void a_report_of_any_length_fits_its_box_and_ctrl_c_copies_all_of_it() {
     QFETCH(QString, field);
-    QFETCH(int, reportLength);
-    QFETCH(QString, shown);
     QFETCH(int, closingKey);
+    const std::string report = tamvelo::testing::ConversionReport(field.toStdString());
     Click("Button1");
     Field("Edit5")->setText(field);
     const QStringList fields = FieldTexts(*form_);
@@ -159,8 +154,10 @@ class FieldTextsTest : public QObject {
     });
     Click("Button1");
 
-    qInfo("box %d x %d for a report of %d characters", box.width(), box.height(), reportLength);
-    QCOMPARE(text, shown);
+    const QString whole = ToQString(report);
+    qInfo("box %d x %d for a report of %lld characters", box.width(), box.height(),
+          static_cast<long long>(whole.size()));
+    QCOMPARE(text, ToQString(tamvelo::ShownReportText(report)));
     QVERIFY2(linesCutOrHidden.isEmpty(), qPrintable(linesCutOrHidden.join(u'|')));
     QVERIFY(!scrollBar);
     // About 600 pixels at 96 dots per inch at most, whatever the report.
@@ -169,12 +166,10 @@ class FieldTextsTest : public QObject {
     const QSize screen = form_->screen()->availableGeometry().size();
     QVERIFY(box.width() <= screen.width() && box.height() <= screen.height());
     QVERIFY(!ok.isEmpty() && QRect(QPoint(), box.size()).contains(ok));
-    const QString report = kQuote + field + kQuote + kEnd;
-    QCOMPARE(report.size(), reportLength);
     // Compared without printing: a failure would dump a megabyte.
-    QCOMPARE(copied.size(), report.size());
-    QVERIFY(copied == report);
-    QVERIFY(copiedFromTheMessage == report);
+    QCOMPARE(copied.size(), whole.size());
+    QVERIFY(copied == whole);
+    QVERIFY(copiedFromTheMessage == whole);
     QVERIFY(unchangedWhileShown);
     QVERIFY(FieldTexts(*form_) == fields);
     QCOMPARE(OutputLines(*form_), kAllOnesListing);
@@ -245,16 +240,6 @@ class FieldTextsTest : public QObject {
   }
 
  private:
-  static inline const QString kQuote = QStringLiteral("'");
-  static inline const QString kEnd = QStringLiteral(" ist kein gültiger Integerwert.");
-
-  // A run of characters without spaces as the box shows it: 48 to a line.
-  static QString InLinesOf48(const QString& run) {
-    QStringList lines;
-    for (qsizetype at = 0; at < run.size(); at += 48) lines << run.mid(at, 48);
-    return lines.join(u'\n');
-  }
-
   // The label that shows the box's message.
   static QLabel* MessageLabel(const QMessageBox& box) {
     for (QLabel* label : box.findChildren<QLabel*>()) {

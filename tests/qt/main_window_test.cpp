@@ -219,8 +219,9 @@ class MainWindowTest : public QObject {
         {"Edit9", "2"}, {"Edit8", "1"}, {"Edit7", "1"}, {"Edit12", "7"}};
     for (const auto& [name, text] : texts) Type(name, text);
     QTest::mouseClick(Button("Button1"), Qt::LeftButton);
-    QCOMPARE(OutputLines(*form_), (QStringList{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14",
-                                               "III:2x + 1y + 1z = 7", "|L = {(1/2/3)}"}));
+    QCOMPARE(OutputLines(*form_),
+             (QStringList{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14", "III:2x + 1y + 1z = 7",
+                          tamvelo::ToQString(tamvelo::ResultLine(tamvelo::TSolution{1, 2, 3}))}));
   }
 
   void calculating_twice_keeps_four_lines() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "modal_dialog_watch.h"
+#include "solver/listing.h"
 #include "tests/support/designed_layout.h"
 #include "window/qt/tform1.h"
 #include "window/qt/utf8_text.h"
@@ -41,7 +42,8 @@ inline void CloseShownForm(std::unique_ptr<ModalDialogWatch>& watch,
 
 // The listing of the fields as the window opens with them.
 inline const QStringList kAllOnesListing{"I:1x + 1y + 1z = 1", "II:1x + 1y + 1z = 1",
-                                         "III:1x + 1y + 1z = 1", "Fehler beim berechnen"};
+                                         "III:1x + 1y + 1z = 1",
+                                         tamvelo::ToQString(tamvelo::kCalculationFailed)};
 
 // The texts of the twelve fields, in the designed tab order.
 inline QStringList FieldTexts(const tamvelo::TForm1& form) {

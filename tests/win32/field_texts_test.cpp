@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/error_report_text.h"
+#include "tests/conversion_error_cases.h"
 #include "tests/paste_cases.h"
 #include "tests/win32/form_test_fixture.h"
 #include "tests/win32/held_key.h"
@@ -42,7 +43,7 @@ TEST_P(ErrorBox, fits_shows_every_line_whole_and_copies_the_whole_report) {
 
   const std::vector<SeenMessageBox> seen = boxes_.TakeSeen();
   ASSERT_EQ(seen.size(), 1u);
-  const std::wstring report = L"'" + field + L"' ist kein g\u00fcltiger Integerwert.";
+  const std::wstring report = Widen(testing::ConversionReport(Narrow(field)));
   EXPECT_EQ(seen[0].text, Widen(ShownReportText(Narrow(report))));
   const SIZE size = seen[0].size;
   RecordProperty("box_size", std::to_string(size.cx) + "x" + std::to_string(size.cy));
@@ -59,13 +60,16 @@ TEST_P(ErrorBox, fits_shows_every_line_whole_and_copies_the_whole_report) {
   EXPECT_EQ(OutputText(), listing);
 }
 
-// Reports of 40 characters, of 300 and of a megabyte. Minus signs for the megabyte: Wine's EDIT
-// control takes a megabyte of them in a second, of digits in minutes.
+// A short report, the longest the box shows whole, and a megabyte's, shortened. Minus signs for
+// the megabyte: Wine's EDIT control takes a megabyte of them in a second, of digits in minutes.
 INSTANTIATE_TEST_SUITE_P(
     Reports, ErrorBox,
-    ::testing::Values(ReportCase{"forty_characters", L"1-2-3-4"},
-                      ReportCase{"three_hundred_characters", std::wstring(267, L'9')},
-                      ReportCase{"a_megabyte", std::wstring(1'000'000, L'-')}),
+    ::testing::Values(ReportCase{"short", L"1-2-3-4"},
+                      ReportCase{"longest_shown_whole",
+                                 std::wstring(kLongestShownReport -
+                                                  Widen(testing::ConversionReport("")).size(),
+                                              L'9')},
+                      ReportCase{"a_megabyte_shortened", std::wstring(1'000'000, L'-')}),
     [](const ::testing::TestParamInfo<ReportCase>& row) { return std::string(row.param.name); });
 
 // How a paste reaches a field.

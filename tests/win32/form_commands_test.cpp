@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/listing.h"
 #include "tests/conversion_error_cases.h"
 #include "tests/win32/form_test_fixture.h"
 #include "window/win32/utf8_text.h"
@@ -16,7 +17,8 @@ namespace {
 using FormCommands = FormTest;
 
 const std::wstring kAllOnesListing =
-    L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\nFehler beim berechnen";
+    L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n" +
+    Widen(kCalculationFailed);
 
 TEST_F(FormCommands, calculate_lists_the_all_ones_system) {
   Click("Button1");
@@ -37,8 +39,8 @@ TEST_F(FormCommands, calculate_solves_the_example_typed_into_the_fields) {
   for (const auto& [name, text] : fields) Type(name, text);
   Click("Button1");
   EXPECT_EQ(OutputText(),
-            L"I:1x + 1y + 1z = 6\r\nII:1x + 2y + 3z = 14\r\nIII:2x + 1y + 1z = 7\r\n"
-            L"|L = {(1/2/3)}");
+            L"I:1x + 1y + 1z = 6\r\nII:1x + 2y + 3z = 14\r\nIII:2x + 1y + 1z = 7\r\n" +
+                Widen(ResultLine(TSolution{1, 2, 3})));
 }
 
 TEST_F(FormCommands, reset_puts_ones_back_and_keeps_the_listing) {
@@ -77,7 +79,7 @@ TEST_P(ConversionError, is_reported_in_a_box_and_changes_nothing) {
   const std::vector<SeenMessageBox> seen = boxes_.TakeSeen();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, L"tamvelo_win32_tests");
-  EXPECT_EQ(seen[0].text, L"'" + text + L"' ist kein g\u00fcltiger Integerwert.");
+  EXPECT_EQ(seen[0].text, Widen(testing::ConversionReport(GetParam().text)));
   EXPECT_TRUE(seen[0].okOnly);
   EXPECT_EQ(FieldTexts(), fields);
   EXPECT_EQ(OutputText(), kAllOnesListing);

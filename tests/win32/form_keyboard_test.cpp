@@ -6,14 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "solver/listing.h"
 #include "tests/support/designed_layout.h"
 #include "tests/win32/form_test_fixture.h"
+#include "window/win32/utf8_text.h"
 
 namespace tamvelo::win32::test {
 namespace {
 
 const std::wstring kAllOnesListing =
-    L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\nFehler beim berechnen";
+    L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n" +
+    Widen(kCalculationFailed);
 
 class FormKeyboard : public FormTest {
  protected:

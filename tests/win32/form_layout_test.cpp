@@ -2,6 +2,8 @@
 // design's density and at a higher one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -171,10 +173,15 @@ TEST(FormStartUp, makes_every_window_at_its_final_place_and_size) {
   EXPECT_EQ(tWindowsMoved, 0);
 }
 
+// Each character of a caption, umlauts among them, is one UTF-16 unit of the control's text.
 TEST_F(FormLayout, german_captions_arrive_intact) {
-  EXPECT_EQ(TextOf("GroupBox2"), L"L\u00f6sung");
-  EXPECT_EQ(TextOf("Button2"), L"Eingabe l\u00f6schen");
-  EXPECT_EQ(TextOf("Label1"), L"Gleichung 1:");
+  for (const layout::Control& control : layout::kControls) {
+    const std::size_t characters = static_cast<std::size_t>(
+        std::count_if(control.text.begin(), control.text.end(),
+                      [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    EXPECT_EQ(TextOf(control.name).size(), characters) << control.name;
+    EXPECT_EQ(Narrow(TextOf(control.name)), control.text) << control.name;
+  }
 }
 
 TEST_F(FormLayout, the_frame_is_fixed_captioned_and_centred) {

@@ -9,10 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "solver/listing.h"
+#include "tests/conversion_error_cases.h"
 #include "tests/win32/support/message_box_watcher.h"
 #include "tests/win32/support/window_reading.h"
 #include "window/layout/form_layout.h"
 #include "window/win32/form1.h"
+#include "window/win32/utf8_text.h"
 
 namespace tamvelo::win32::test {
 namespace {
@@ -130,7 +133,7 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
   const std::vector<SeenMessageBox> seen = boxes.WaitForBox(kPatienceMs);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, GetParam().title);
-  EXPECT_EQ(seen[0].text, L"'1-2' ist kein g\u00fcltiger Integerwert.");
+  EXPECT_EQ(seen[0].text, Widen(testing::ConversionReport("1-2")));
   EXPECT_TRUE(seen[0].okOnly);
 
   PostMessageW(form, WM_CLOSE, 0, 0);
@@ -166,8 +169,8 @@ TEST(ProgramKeys, escape_in_the_output_area_a_field_or_a_button_leaves_the_windo
   PostMessageW(ControlOf(form, "Button1"), BM_CLICK, 0, 0);
 
   EXPECT_TRUE(WaitForText(ControlOf(form, layout::kOutputAreaName),
-                          L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n"
-                          L"Fehler beim berechnen"));
+                          L"I:1x + 1y + 1z = 1\r\nII:1x + 1y + 1z = 1\r\nIII:1x + 1y + 1z = 1\r\n" +
+                              Widen(kCalculationFailed)));
   for (const layout::Control& control : layout::kControls) {
     EXPECT_TRUE(IsWindowVisible(ControlOf(form, control.name))) << control.name;
   }
