@@ -6,23 +6,16 @@ set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME tamvelo)
 set(CPACK_PACKAGE_VENDOR "Tamvelo")
 set(CPACK_PACKAGE_CONTACT "Tamvelo maintainers <maintainers@tamvelo.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for three linear equations in x, y and z")
-# Lines of at most 80 characters; an empty line separates paragraphs.
-set(CPACK_PACKAGE_DESCRIPTION "\
-A small desktop calculator for a system of three linear equations in x, y and z
-with whole-number coefficients: type the twelve numbers into a grid of fields,
-press \"Ausrechnen\" and read the three equations and the result line.
-\"Eingabe löschen\" puts 1 back into every field.
-
-The result line shows the one whole-number solution that the fixed elimination
-sequence reaches, such as |L = {(1/2/3)}, and \"Fehler beim berechnen\"
-otherwise: when the system has no single solution, when its solution is not
-whole, when the fixed sequence cannot solve it (the first or second equation
-has no x term, or the second and third equations have proportional x and y
-terms), or when the sequence's intermediate values leave 32 bits and so miss
-the solution. What it shows is always an exact solution of the system.
-
-The program speaks German, keeps no settings and runs on X11 and Wayland.")
+# The synopsis on the first line, then the paragraphs of lines of at most 80 characters, as the
+# package test reads them too.
+set(description ${PROJECT_SOURCE_DIR}/data/debian/description)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${description})
+file(READ ${description} description_text)
+string(FIND "${description_text}" "\n" synopsis_end)
+string(SUBSTRING "${description_text}" 0 ${synopsis_end} CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+math(EXPR paragraphs_start "${synopsis_end} + 1")
+string(SUBSTRING "${description_text}" ${paragraphs_start} -1 CPACK_PACKAGE_DESCRIPTION)
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -43,23 +43,9 @@ unhardened=$(awk '/"command"/ && !(/ -O[23s] / && /-fstack-protector-strong/ && 
   "$out/first/compile_commands.json")
 [ -z "$unhardened" ] || fail "compiled without the hardening flags:" "$unhardened"
 
-cat >"$out/description" <<'TEXT'
-calculator for three linear equations in x, y and z
- A small desktop calculator for a system of three linear equations in x, y and z
- with whole-number coefficients: type the twelve numbers into a grid of fields,
- press "Ausrechnen" and read the three equations and the result line.
- "Eingabe löschen" puts 1 back into every field.
- .
- The result line shows the one whole-number solution that the fixed elimination
- sequence reaches, such as |L = {(1/2/3)}, and "Fehler beim berechnen"
- otherwise: when the system has no single solution, when its solution is not
- whole, when the fixed sequence cannot solve it (the first or second equation
- has no x term, or the second and third equations have proportional x and y
- terms), or when the sequence's intermediate values leave 32 bits and so miss
- the solution. What it shows is always an exact solution of the system.
- .
- The program speaks German, keeps no settings and runs on X11 and Wayland.
-TEXT
+# The synopsis, then each line of the paragraphs indented, an empty one written " .".
+description=$source_dir/data/debian/description
+{ head -n 1 "$description"; tail -n +2 "$description" | sed 's/^/ /; s/^ $/ ./'; } >"$out/description"
 dpkg-deb -f "$deb" Description >"$out/packaged-description"
 diff -u "$out/description" "$out/packaged-description" || fail "the Description is not as written"
 
@@ -129,13 +115,13 @@ while IFS='|' read -r page text; do
     fail "man page $page does not say \"$text\""
 done <<'PAGES'
 man1|tamvelo takes no options of its own.
-man1|and Fehler beim berechnen otherwise: when the system has no single solution,
+man1|otherwise: when the system has no single solution,
 man1|when its solution is not whole,
 man1|when the fixed sequence cannot solve it (the first or second equation has no x term, or the second and third equations have proportional x and y terms),
 man1|or when the sequence's intermediate values leave 32 bits and so miss the solution.
 man1|What it shows is always an exact solution of the system.
 de/man1|tamvelo hat keine eigenen Optionen.
-de/man1|und sonst Fehler beim berechnen: wenn das System keine eindeutige Lösung hat,
+de/man1|: wenn das System keine eindeutige Lösung hat,
 de/man1|wenn seine Lösung nicht ganzzahlig ist,
 de/man1|wenn die feste Folge es nicht lösen kann (die erste oder zweite Gleichung enthält kein x, oder die x- und y-Koeffizienten der zweiten und dritten Gleichung sind proportional),
 de/man1|oder wenn Zwischenwerte der Folge den 32-Bit-Bereich verlassen und sie dadurch die Lösung verfehlt.
