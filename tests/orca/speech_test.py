@@ -2,13 +2,14 @@
 """What a blind user hears: Orca, through speech-dispatcher and espeak-ng, on the program's own
 window or on the page in a browser, with keys pressed on the X server as a person presses them.
 
-Holds the first focus, the failure line after "Ausrechnen" (twice, the same line again), each
+Holds the first focus, the failure line after Calculate (twice, the same line again), each
 field spoken by its equation and unknown as the focus reaches it, the result of a solvable system,
 and, in the window, the error box: its title and message once each, then OK, and after OK the
-focus back on "Ausrechnen". Run on an X server in DISPLAY under a window manager, inside a
+focus back on Calculate. Run on an X server in DISPLAY under a window manager, inside a
 private session bus (dbus-run-session). Arguments: qt PROGRAM, or chromium|firefox SITE_FOLDER."""
 import functools
 import http.server
+import json
 import os
 import re
 import shutil
@@ -20,18 +21,27 @@ import time
 
 from orca_session import TIMEOUT, Failure, OrcaSession, press, type_text
 
-FIELDS = [f"Gleichung {row}: {part}" for row in (1, 2, 3)
-          for part in ("x", "y", "z", "rechte Seite")]
-# x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7, whose solution is (1/2/3), in tab order.
-SOLVABLE = ["1", "1", "1", "6", "1", "2", "3", "14", "2", "1", "1", "7"]
-SOLUTION = "|L = {(1/2/3)}"
-FAILURE = "Fehler beim berechnen"
-MESSAGE = "'1-2' ist kein gültiger Integerwert."
+# The texts the program shows and the cases every front end handles alike, written by the build
+# from the program's constants and the C++ tests' tables.
+with open(os.environ["TAMVELO_FRONT_END_CASES"], encoding="utf-8") as cases_file:
+    CASES = json.load(cases_file)
+CONTROLS = {control["name"]: control for control in CASES["controls"]}
+# The fields in tab order, by the names a reader speaks, and what each holds in the example
+# x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7, whose solution is (1/2/3).
+EDITS = [c["name"] for c in CASES["controls"] if c["name"].startswith("Edit")]
+FIELDS = [CONTROLS[name]["accessibleName"] for name in EDITS]
+EXAMPLE = {row["field"]: row["text"] for row in CASES["oneTwoThree"]}
+SOLVABLE = [EXAMPLE[name] for name in EDITS]
+SOLUTION = CASES["oneTwoThreeListing"][-1]
+FAILURE = CASES["failureLine"]
+CONVERSION_ERROR = next(row for row in CASES["conversionErrors"] if row["name"] == "minus_inside")
+MESSAGE = CONVERSION_ERROR["report"]
+TITLE = CASES["programTitle"]
 # Orca names a role in words of its own release: a button is a "push button" in Orca 43 and a
 # "button" in Orca 48, a field "text" or "entry". The tests hold the name and that a role follows.
 BUTTON = r"(push )?button"
 FIELD = r"(text|entry)"
-CALCULATE = rf"Ausrechnen {BUTTON}"
+CALCULATE = rf"{re.escape(CONTROLS['Button1']['text'])} {BUTTON}"
 
 
 def said(text):
@@ -56,14 +66,14 @@ def wait_until(what, done):
 
 
 def page_loaded():
-    """Whether the browser shows the page, titled "Tamvelo", and has finished loading it. Orca
-    takes what changes in a page while it loads for part of the load, and speaks no live region
+    """Whether the browser shows the page, titled as the window is, and has finished loading it.
+    Orca takes what changes in a page while it loads for part of the load, and speaks no live region
     then; a person meets the page once it stands."""
     import pyatspi
 
     def documents(node, depth):
         try:
-            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == "Tamvelo":
+            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == CASES["formCaption"]:
                 yield node
             elif depth > 0:
                 for child in node:
@@ -127,8 +137,8 @@ def run(orca, front_end, target):
         return lines
 
     in_window = front_end == "qt"
-    # The first focus, on "Ausrechnen", as the window or page opens.
-    step([], "the first focus on Ausrechnen", spoke_start(CALCULATE))
+    # The first focus, on Calculate, as the window or page opens.
+    step([], "the first focus on Calculate", spoke_start(CALCULATE))
     if not in_window:
         wait_until("the page to have loaded", page_loaded)
         orca.wait_until_idle()
@@ -143,18 +153,18 @@ def run(orca, front_end, target):
         if value != "1":
             orca.mark()
             type_text(value)
-    step(["Tab", "Tab", "Tab"], "the focus back on Ausrechnen", spoke_start(CALCULATE))
+    step(["Tab", "Tab", "Tab"], "the focus back on Calculate", spoke_start(CALCULATE))
     step(["space"], f"the result {SOLUTION!r}", said(SOLUTION))
     if in_window:
         step(["Tab"], f"the field {FIELDS[0]!r}", spoke_start(re.escape(FIELDS[0]) + " "))
-        type_text("1-2")
-        step(["shift+Tab"], "the focus on Ausrechnen", spoke_start(CALCULATE))
+        type_text(CONVERSION_ERROR["text"])
+        step(["shift+Tab"], "the focus on Calculate", spoke_start(CALCULATE))
         box = step(["space"], "the error box's OK button", spoke_start(rf"OK {BUTTON}"))
         spoken = [line.rstrip(".") for line in box]
-        if "alert tamvelo" not in spoken or spoken.count(MESSAGE.rstrip(".")) != 1:
-            raise Failure(f"the error box was spoken as {box}, expected its title 'tamvelo' "
+        if f"alert {TITLE}" not in spoken or spoken.count(MESSAGE.rstrip(".")) != 1:
+            raise Failure(f"the error box was spoken as {box}, expected its title {TITLE!r} "
                           f"and {MESSAGE!r} once")
-        step(["Return"], "the focus on Ausrechnen after the box", spoke_start(CALCULATE))
+        step(["Return"], "the focus on Calculate after the box", spoke_start(CALCULATE))
     return steps
 
 

@@ -3,9 +3,11 @@
 
 Run on an X server in DISPLAY, inside a private session bus (dbus-run-session), where the AT-SPI
 bus and registry start on demand. Walks the program's tree and checks the twelve fields, the
-output area, the two buttons, the first focus and the program's name; then types "1-2" into a field, presses
-"Ausrechnen" and checks that the error box appears as an alert carrying its message.
+output area, the two buttons, the first focus and the program's name; then types a text that does
+not convert into a field, presses Calculate and checks that the error box appears as an alert
+carrying its message.
 Arguments: PROGRAM CLOSE_WINDOW."""
+import json
 import os
 import subprocess
 import sys
@@ -16,9 +18,19 @@ from gi.repository import GLib
 
 TIMEOUT = 30  # seconds; generous for a loaded machine
 
-FIELDS = [f"Gleichung {row}: {part}" for row in (1, 2, 3)
-          for part in ("x", "y", "z", "rechte Seite")]
-MESSAGE = "'1-2' ist kein gültiger Integerwert."
+# The texts the program shows and the cases every front end handles alike, written by the build
+# from the program's constants and the C++ tests' tables.
+with open(os.environ["TAMVELO_FRONT_END_CASES"], encoding="utf-8") as cases_file:
+    CASES = json.load(cases_file)
+CONTROLS = {control["name"]: control for control in CASES["controls"]}
+FORM = CASES["formCaption"]
+CALCULATE = CONTROLS["Button1"]["text"]
+RESET = CONTROLS["Button2"]["text"]
+OUTPUT = CONTROLS["_out"]["accessibleName"]
+FIELDS = [c["accessibleName"] for c in CASES["controls"] if c["name"].startswith("Edit")]
+# A text typed into a field that does not convert, and the report of it.
+CONVERSION_ERROR = next(row for row in CASES["conversionErrors"] if row["name"] == "minus_inside")
+MESSAGE = CONVERSION_ERROR["report"]
 
 
 def wait_for(what, find):
@@ -94,20 +106,20 @@ def main():
             app = application(app_process.pid)
             if app is None:
                 return None
-            windows = [n for d, n, _ in walk(app) if d == 1 and n.name == "Tamvelo"]
+            windows = [n for d, n, _ in walk(app) if d == 1 and n.name == FORM]
             return (app, windows[0]) if windows else None
 
         app, frame = wait_for("the window on the accessibility bus", window)
         # The first focus is set once the window is shown; waits for it as a reader would.
-        wait_for("the focus on Ausrechnen", lambda: any(
-            r == pyatspi.ROLE_PUSH_BUTTON and n.name == "Ausrechnen"
+        wait_for(f"the focus on {CALCULATE}", lambda: any(
+            r == pyatspi.ROLE_PUSH_BUTTON and n.name == CALCULATE
             and n.getState().contains(pyatspi.STATE_FOCUSED) for _, n, r in walk(frame)))
 
         nodes = list(walk(app))
         for depth, node, role in nodes:
             print("  " * depth + describe(node))
-        if app.name != "Tamvelo":
-            failures.append(f"the application is named {app.name!r}, expected 'Tamvelo'")
+        if app.name != FORM:
+            failures.append(f"the application is named {app.name!r}, expected {FORM!r}")
         if frame.getRole() != pyatspi.ROLE_FRAME:
             failures.append(f"the window is a {frame.getRoleName()!r}, expected a frame")
 
@@ -117,21 +129,21 @@ def main():
         for name in FIELDS:
             if len(named(name, pyatspi.ROLE_TEXT)) != 1:
                 failures.append(f"no single text field named {name!r}")
-        if len(named("Lösung", pyatspi.ROLE_TEXT)) != 1:
-            failures.append("no output area named 'Lösung'")
-        for name in ("Ausrechnen", "Eingabe löschen"):
+        if len(named(OUTPUT, pyatspi.ROLE_TEXT)) != 1:
+            failures.append(f"no output area named {OUTPUT!r}")
+        for name in (CALCULATE, RESET):
             buttons = named(name, pyatspi.ROLE_PUSH_BUTTON)
             if len(buttons) != 1 or "Press" not in actions(buttons[0]):
                 failures.append(f"no single button {name!r} with the action Press")
         focused = [n.name for _, n, _ in nodes if n.getState().contains(pyatspi.STATE_FOCUSED)]
-        if focused != ["Ausrechnen"]:
-            failures.append(f"focus on {focused}, expected ['Ausrechnen']")
+        if focused != [CALCULATE]:
+            failures.append(f"focus on {focused}, expected {[CALCULATE]}")
         if failures:
             return failures
 
-        field = named("Gleichung 2: y", pyatspi.ROLE_TEXT)[0]
-        field.queryEditableText().setTextContents("1-2")
-        button = named("Ausrechnen", pyatspi.ROLE_PUSH_BUTTON)[0]
+        field = named(CONTROLS["Edit5"]["accessibleName"], pyatspi.ROLE_TEXT)[0]
+        field.queryEditableText().setTextContents(CONVERSION_ERROR["text"])
+        button = named(CALCULATE, pyatspi.ROLE_PUSH_BUTTON)[0]
         button.queryAction().doAction(actions(button).index("Press"))
 
         alert = wait_for("an alert", lambda: alerts(app_process.pid))[0]
@@ -149,7 +161,7 @@ def main():
             wait_for("the alert to close", lambda: not alerts(app_process.pid))
         return failures
     finally:
-        closed = subprocess.run([close_window, "Tamvelo", str(TIMEOUT)]).returncode == 0
+        closed = subprocess.run([close_window, FORM, str(TIMEOUT)]).returncode == 0
         try:
             status = app_process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:

@@ -6,6 +6,7 @@ This test is a child subreaper, so whatever the program starts and leaves, even 
 daemonised itself, becomes a child of the test once the program has ended.
 Arguments: PROGRAM CLOSE_WINDOW."""
 import ctypes
+import json
 import os
 import signal
 import subprocess
@@ -13,6 +14,9 @@ import sys
 import time
 
 PR_SET_CHILD_SUBREAPER = 36
+# The window's title, written by the build from the program's constants.
+with open(os.environ["TAMVELO_FRONT_END_CASES"], encoding="utf-8") as cases_file:
+    FORM = json.load(cases_file)["formCaption"]
 
 
 def children():
@@ -49,7 +53,7 @@ def main():
     env = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
 
     app = subprocess.Popen([program], env=env)
-    closed = subprocess.run([close_window, "Tamvelo", "30"], env=env).returncode == 0
+    closed = subprocess.run([close_window, FORM, "30"], env=env).returncode == 0
     try:
         status = app.wait(timeout=30)
     except subprocess.TimeoutExpired:

@@ -4,10 +4,12 @@
 set -u
 program=$1
 close_window=$2
+# The window's title, from the file the build writes from the program's constants.
+title=$(sed -n 's/.*"formCaption":"\([^"]*\)".*/\1/p' "$TAMVELO_FRONT_END_CASES")
 
 "$program" &
 pid=$!
-if ! "$close_window" Tamvelo 30; then
+if ! "$close_window" "$title" 30; then
   kill "$pid"
   exit 1
 fi

@@ -3,8 +3,9 @@
 link's name, the name it was started by, with Qt's case mapping beyond ASCII too.
 
 Run on an X server in DISPLAY, inside a private session bus (dbus-run-session): for each link,
-types "1-2" into a field through the accessibility bus, presses "Ausrechnen", and reads the box's
-title as the X server holds it and as the alert is named. Arguments: PROGRAM CLOSE_WINDOW."""
+types a text that does not convert into a field through the accessibility bus, presses Calculate,
+and reads the box's title as the X server holds it and as the alert is named.
+Arguments: PROGRAM CLOSE_WINDOW."""
 import os
 import subprocess
 import sys
@@ -12,7 +13,8 @@ import tempfile
 
 import pyatspi
 
-from accessibility_test import TIMEOUT, actions, alerts, application, wait_for, walk
+from accessibility_test import (CALCULATE, CONTROLS, CONVERSION_ERROR, FORM, TIMEOUT, actions,
+                                alerts, application, wait_for, walk)
 
 # The link's name and the title the box must carry.
 LINKS = [("Zahlen", "Zahlen"), ("GRÖSSE", "Grösse")]
@@ -36,21 +38,21 @@ def box_titles(close_window, link):
                 return None
             return [n for _, n, r in walk(app) if n.name == name and r == role] or None
 
-        field = wait_for("the field Gleichung 2: y", lambda: named("Gleichung 2: y",
-                                                                    pyatspi.ROLE_TEXT))[0]
-        field.queryEditableText().setTextContents("1-2")
-        button = named("Ausrechnen", pyatspi.ROLE_PUSH_BUTTON)[0]
+        name = CONTROLS["Edit5"]["accessibleName"]
+        field = wait_for(f"the field {name}", lambda: named(name, pyatspi.ROLE_TEXT))[0]
+        field.queryEditableText().setTextContents(CONVERSION_ERROR["text"])
+        button = named(CALCULATE, pyatspi.ROLE_PUSH_BUTTON)[0]
         button.queryAction().doAction(actions(button).index("Press"))
 
         alert_node = wait_for("an alert", lambda: alerts(app_process.pid))[0]
         alert_name = alert_node.name
-        titles = x_window_titles() - {"Tamvelo"}
+        titles = x_window_titles() - {FORM}
         ok = [n for _, n, r in walk(alert_node) if r == pyatspi.ROLE_PUSH_BUTTON][0]
         ok.queryAction().doAction(actions(ok).index("Press"))
         wait_for("the alert to close", lambda: not alerts(app_process.pid))
         return titles, alert_name
     finally:
-        subprocess.run([close_window, "Tamvelo", str(TIMEOUT)], check=False)
+        subprocess.run([close_window, FORM, str(TIMEOUT)], check=False)
         try:
             app_process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:

@@ -1,10 +1,11 @@
 // What a screen reader finds, read from Chromium's own accessibility tree: each field named as on
-// the desktop, the groups named, the output named "Lösung", and the error box an alert dialog
+// the desktop, the groups named, the output named, and the error box an alert dialog
 // named by its title and described by its message.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  calculate, cannot, designed, errorBox, fill, launchBrowser, openForm, serve, skippedWithout,
+  accessibleName, calculate, cannot, caption, designed, errorBox, fill, frontEndCases,
+  launchBrowser, openForm, programTitle, serve, skippedWithout,
 } from './browser.mjs';
 
 let server, browser, page, cdp;
@@ -35,20 +36,20 @@ test('each field, group, button and the output has its role and name', async (t)
   const nodes = await accessibleNodes();
   const expected = designed.controls.filter((c) => c.class != 'TLabel').map((c) => ({
     role: { TButton: 'button', TGroupBox: 'group', TEdit: 'textbox', TMemo: 'textbox' }[c.class],
-    name: c.accessibleName || c.text,
+    name: accessibleName(c.name) || caption(c.name),
   }));
-  assert.ok(expected.some((e) => e.name == 'Gleichung 3: rechte Seite'));
-  assert.ok(has(nodes, 'textbox', 'Lösung') && has(nodes, 'group', 'Lösung'));
+  assert.ok(expected.some((e) => e.name == accessibleName('Edit12')));
+  assert.ok(has(nodes, 'textbox', accessibleName('_out')) &&
+    has(nodes, 'group', caption('GroupBox2')));
   for (const { role, name } of expected) assert.ok(has(nodes, role, name), `${role} "${name}"`);
 });
 
 test('the error box is an alert dialog named by its title and described by its message', async (t) => {
   if (skippedWithout(t, 'cdp')) return;
-  await fill(page, { Edit1: '1-2' });
+  const { text, report } = frontEndCases.conversionErrors[0];
+  await fill(page, { Edit1: text });
   await calculate(page).click();
   await errorBox(page).waitFor();
   const box = (await accessibleNodes()).find((n) => n.role == 'alertdialog');
-  assert.deepEqual(box, {
-    role: 'alertdialog', name: 'tamvelo', description: "'1-2' ist kein gültiger Integerwert.",
-  });
+  assert.deepEqual(box, { role: 'alertdialog', name: programTitle, description: report });
 });

@@ -247,10 +247,19 @@ export const designed = JSON.parse(readFileSync(process.env.TAMVELO_DESIGNED_LAY
 
 export const designedControl = (name) => designed.controls.find((c) => c.name == name);
 
-// The pastes and the conversion errors every front end handles alike, written out by
-// tests/web/front_end_cases_json.cpp from the tables the window tests read.
+// The pastes and the conversion errors every front end handles alike, and the texts the program
+// shows, written out by tests/front_end_cases_json.cpp from the tables the window tests read and
+// the program's own constants.
 export const frontEndCases = JSON.parse(readFileSync(process.env.TAMVELO_FRONT_END_CASES ??
-  join(buildFolder, 'tests/web/front_end_cases.json'), 'utf8'));
+  join(buildFolder, 'tests/front_end_cases.json'), 'utf8'));
+
+const controlTexts = Object.fromEntries(frontEndCases.controls.map((c) => [c.name, c]));
+// A control's caption and the name a screen reader speaks for it, by the control's name.
+export const caption = (name) => controlTexts[name].text;
+export const accessibleName = (name) => controlTexts[name].accessibleName;
+export const { failureLine, formCaption, programTitle, longestShownReport } = frontEndCases;
+// The report of a field's text that does not convert.
+export const reportOf = (text) => frontEndCases.reportBefore + text + frontEndCases.reportAfter;
 
 // A control found as a person finds it: by its role and its name, a label by its caption.
 export function locateControl(page, control) {
@@ -283,14 +292,13 @@ export async function fill(page, texts) {
   for (const [name, text] of Object.entries(texts)) await field(page, name).fill(text);
 }
 
-export const allOnesListing =
-  'I:1x + 1y + 1z = 1\nII:1x + 1y + 1z = 1\nIII:1x + 1y + 1z = 1\nFehler beim berechnen';
+// The listing of the fields as the page opens with them.
+export const allOnesListing = frontEndCases.allOnesListing.join('\n');
 
-// x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7, whose solution is (1/2/3).
-export const oneTwoThree = {
-  Edit1: '1', Edit2: '1', Edit3: '1', Edit10: '6', Edit6: '1', Edit5: '2', Edit4: '3',
-  Edit11: '14', Edit9: '2', Edit8: '1', Edit7: '1', Edit12: '7',
-};
+// x + y + z = 6, x + 2y + 3z = 14, 2x + y + z = 7, whose solution is (1/2/3), and its listing.
+export const oneTwoThree =
+  Object.fromEntries(frontEndCases.oneTwoThree.map(({ field, text }) => [field, text]));
+export const solvedListing = frontEndCases.oneTwoThreeListing.join('\n');
 
 // The name of the control that has the focus, by its place in the layout; the box's OK button
 // and anything outside the form give "".

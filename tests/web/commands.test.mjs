@@ -1,9 +1,9 @@
-// "Ausrechnen" and "Eingabe löschen" run the real commands on the page's controls.
+// Calculate and Reset run the real commands on the page's controls.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   allOnesListing, calculate, engine, fieldTexts, fill, launchBrowser, newFormForEachTest,
-  oneTwoThree, openForm, output, reset, waitForValue, waitUntil,
+  oneTwoThree, openForm, output, reset, solvedListing, waitForValue, waitUntil,
 } from './browser.mjs';
 
 let page, errors;
@@ -17,8 +17,7 @@ test('Space at once lists the all-ones system, ending in the failure line', asyn
 test('the 1/2/3 system gives its solution', async () => {
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  await waitForValue(output(page),
-    'I:1x + 1y + 1z = 6\nII:1x + 2y + 3z = 14\nIII:2x + 1y + 1z = 7\n|L = {(1/2/3)}');
+  await waitForValue(output(page), solvedListing);
 });
 
 test('Calculate twice gives the same four lines, not eight', async () => {
@@ -44,9 +43,9 @@ test('texts that are no number read as 1 and stay in their fields', async () => 
 test('Reset puts "1" into every field and leaves the listing in place', async () => {
   await fill(page, { ...oneTwoThree, Edit7: 'abc', Edit12: '' });
   await calculate(page).click();
-  const listing = await waitUntil('"Ausrechnen" to list the system', () => output(page).inputValue());
+  const listing = await waitUntil('Calculate to list the system', () => output(page).inputValue());
   await reset(page).click();
-  await waitUntil('"Eingabe löschen" to put "1" into every field', () => fieldTexts(page),
+  await waitUntil('Reset to put "1" into every field', () => fieldTexts(page),
     { until: (texts) => Object.values(texts).every((text) => text == '1') });
   assert.equal(await output(page).inputValue(), listing);
 });
@@ -61,7 +60,7 @@ test('the listing area takes typed lines', async () => {
 });
 
 // What the browser brings back after Reload, Back and Forward, with the back/forward cache and
-// without, holds fields and output together: a listing that comes back is the one "Ausrechnen"
+// without, holds fields and output together: a listing that comes back is the one Calculate
 // gives for the fields that come back beside it, or none comes back.
 for (const backForwardCache of [false, true]) {
   test(`after Reload, Back and Forward ${backForwardCache ? 'with' : 'without'} the back/forward ` +
@@ -78,7 +77,7 @@ for (const backForwardCache of [false, true]) {
       const solve = async () => {
         await fill(shown, oneTwoThree);
         await calculate(shown).click();
-        await waitForValue(output(shown), /\|L = \{\(1\/2\/3\)\}$/);
+        await waitForValue(output(shown), solvedListing);
         // Marks the page in memory, which only the back/forward cache brings back.
         await shown.evaluate(() => { window.tamveloKeptPage = true; });
       };
@@ -95,7 +94,7 @@ for (const backForwardCache of [false, true]) {
             document.getElementById('_out').value = '';
             document.getElementById('Button1').click();
           });
-          await waitUntil(`"Ausrechnen" after ${after} to list the fields' system again`,
+          await waitUntil(`Calculate after ${after} to list the fields' system again`,
             () => shown.evaluate(() => document.getElementById('_out').value),
             { until: (now) => now == listing });
         }

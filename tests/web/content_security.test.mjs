@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  calculate, cannot, engine, errorBox, fill, launchBrowser, oneFilePage, oneTwoThree, output, serve,
-  siteFolder, waitForForm, waitForValue,
+  calculate, cannot, engine, errorBox, fill, formCaption, launchBrowser, oneFilePage, oneTwoThree,
+  output, reportOf, serve, siteFolder, solvedListing, waitForForm, waitForValue,
 } from './browser.mjs';
 
 // The strictest policy a host may send for the site: its own files and nothing else.
@@ -57,11 +57,10 @@ for (const { name, url } of pages) {
       await waitForForm(page);
       await fill(page, oneTwoThree);
       await calculate(page).click();
-      await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
+      await waitForValue(output(page), solvedListing);
       await fill(page, { Edit1: '1-2' });
       await calculate(page).click();
-      assert.equal(await errorBox(page).getByRole('paragraph').textContent(),
-        "'1-2' ist kein gültiger Integerwert.");
+      assert.equal(await errorBox(page).getByRole('paragraph').textContent(), reportOf('1-2'));
       await page.keyboard.press('Escape');
       await errorBox(page).waitFor({ state: 'detached' });
       // The service worker and the manifest are fetched under the policy too.
@@ -94,8 +93,8 @@ test('a script that is not one of the page\'s own does not run, in either page',
         await waitForForm(page);
         await fill(page, oneTwoThree);
         await calculate(page).click();
-        await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
-        assert.equal(await page.title(), 'Tamvelo', url);
+        await waitForValue(output(page), solvedListing);
+        assert.equal(await page.title(), formCaption, url);
       } finally {
         await context.close();
       }

@@ -8,9 +8,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, launchBrowser,
-  launchWithProfile, oneFilePage, oneTwoThree, openForm, output, serve, siteFolder, skippedWithout,
-  waitForForm, waitForValue, waitForWorker, waitUntil,
+  allOnesListing, buildFolder, calculate, cannot, engine, errorBox, fill, formCaption,
+  launchBrowser, launchWithProfile, oneFilePage, oneTwoThree, openForm, output, programTitle, serve,
+  siteFolder, skippedWithout, solvedListing, waitForForm, waitForValue, waitForWorker, waitUntil,
 } from './browser.mjs';
 
 let browser, folder;
@@ -74,8 +74,8 @@ test('the one-file page opens from file:// by itself, in its own Tahoma, and cal
   await waitForValue(output(page), allOnesListing);
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
-  assert.equal(await boxTitle(page), 'tamvelo');
+  await waitForValue(output(page), solvedListing);
+  assert.equal(await boxTitle(page), programTitle);
   assert.equal(await page.locator('link[rel=manifest]').count(), 0);
   assert.equal(await page.evaluate(() => navigator.serviceWorker?.controller ?? null), null);
   assert.deepEqual(complaints, []);
@@ -111,8 +111,8 @@ const renamedPages = [
   // A title is text: markup in the file name is shown as it stands, never read as markup.
   { file: 'x&lt;b&gt;y.html', title: 'x&lt;b&gt;y' },
   // Names that leave nothing to show before the extension give the rule's fallback.
-  { file: '..html', title: 'tamvelo' },
-  { file: ' .html', title: 'tamvelo' },
+  { file: '..html', title: programTitle },
+  { file: ' .html', title: programTitle },
 ];
 
 for (const { file, title } of renamedPages) {
@@ -126,14 +126,14 @@ for (const { file, title } of renamedPages) {
 
 test('an address that names no file counts as tamvelo.html', () => withSite(async (server) => {
   const { page } = await openForm(browser, server.url);
-  assert.equal(await boxTitle(page), 'tamvelo');
+  assert.equal(await boxTitle(page), programTitle);
 }));
 
 test('the site names its manifest, whose icons and start page it serves', () => withSite(async (server) => {
   const { page } = await openForm(browser, `${server.url}tamvelo.html`);
   const href = await page.locator('link[rel=manifest]').evaluate((link) => link.href);
   const manifest = await (await page.request.get(href)).json();
-  assert.equal(manifest.name, 'Tamvelo');
+  assert.equal(manifest.name, formCaption);
   assert.equal(manifest.display, 'standalone');
   for (const url of [manifest.start_url, ...manifest.icons.map((icon) => icon.src)]) {
     assert.equal((await page.request.get(new URL(url, href).href)).status(), 200, url);
@@ -207,7 +207,7 @@ test('after a first visit the page opens and calculates with the server stopped'
   await waitForForm(page);
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
+  await waitForValue(output(page), solvedListing);
   // The installed app's icons too, each named by the manifest.
   const manifest = JSON.parse(readFileSync(join(siteFolder, 'tamvelo.webmanifest'), 'utf8'));
   for (const { src } of manifest.icons) {
@@ -237,7 +237,7 @@ test('both pages start where the browser cannot decode base64 into bytes itself'
         await waitForForm(page);
         await fill(page, oneTwoThree);
         await calculate(page).click();
-        await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
+        await waitForValue(output(page), solvedListing);
       } finally {
         await context.close();
       }

@@ -4,8 +4,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   allOnesListing, calculate, cannot, clipboardText, engine, errorBox, field, fieldTexts, fill,
-  focusedControl, frontEndCases, newFormForEachTest, output, putOnClipboard, reset, waitForValue,
-  waitUntil,
+  focusedControl, frontEndCases, longestShownReport, newFormForEachTest, output, programTitle,
+  putOnClipboard, reportOf, reset, waitForValue, waitUntil,
 } from './browser.mjs';
 
 let page;
@@ -33,13 +33,12 @@ async function boxFor(name, text, { pasted = false } = {}) {
   return before;
 }
 
-for (const { field: name, text } of frontEndCases.conversionErrors) {
+for (const { field: name, text, report } of frontEndCases.conversionErrors) {
   test(`"${text}" in ${name} shows the box and leaves fields and listing unchanged`, async () => {
     const before = await boxFor(name, text);
     const box = errorBox(page);
-    assert.equal(await box.getByRole('heading').textContent(), 'tamvelo');
-    assert.equal(await box.getByRole('paragraph').textContent(),
-      `'${text}' ist kein gültiger Integerwert.`);
+    assert.equal(await box.getByRole('heading').textContent(), programTitle);
+    assert.equal(await box.getByRole('paragraph').textContent(), report);
     await box.getByRole('button', { name: 'OK' }).click();
     await errorBox(page).waitFor({ state: 'detached' });
     assert.deepEqual(await fieldTexts(page), before);
@@ -65,8 +64,9 @@ const drawnLines = (page) => errorBox(page).getByRole('paragraph').evaluate((mes
   return [...lines.values()];
 });
 
+const longestWhole = '9'.repeat(longestShownReport - reportOf('').length);
 for (const { name, text } of [{ name: 'a short report', text: '1-2' },
-  { name: 'a long one', text: '9'.repeat(267) }]) {
+  { name: 'the longest it shows whole', text: longestWhole }]) {
   test(`the box shows ${name} in the lines of its display form, as wide as they need`, async () => {
     await boxFor('Edit1', text);
     const shown = await errorBox(page).getByRole('paragraph').textContent();
@@ -115,7 +115,7 @@ test('Ctrl+C in the box copies the whole report', async () => {
   await boxFor('Edit1', '1-2');
   await page.keyboard.press('Control+C');
   await page.keyboard.press('Escape');
-  assert.equal(await clipboardText(page), "'1-2' ist kein gültiger Integerwert.");
+  assert.equal(await clipboardText(page), reportOf('1-2'));
 });
 
 test('Ctrl+C in a field after the box has closed copies the field\'s selection', async () => {
@@ -146,14 +146,19 @@ test('a 1 MB field brings up the box, shortened, and Ctrl+C copies all of it', a
   const huge = '1'.repeat(shorter ? 1 << 19 : 1 << 20);
   await boxFor('Edit1', huge, { pasted: true });
   const shown = await errorBox(page).getByRole('paragraph').textContent();
-  // Shortened to 400 characters, and shown in lines that break the unbroken number.
-  assert.ok(shown.replaceAll('\n', '').length <= 400, `${shown.length} characters shown`);
-  assert.ok(shown.split(/[ \n]/).every((run) => [...run].length <= 48), shown);
-  assert.ok(shown.startsWith("'111") && shown.endsWith("111' ist kein gültiger Integerwert."));
+  // Shortened to the longest report shown whole, and shown in lines that break the unbroken
+  // number, at both ends as the report is.
+  const report = reportOf(huge);
+  assert.ok(shown.replaceAll('\n', '').length <= longestShownReport,
+    `${shown.length} characters shown`);
+  assert.ok(shown.split(/[ \n]/).every((run) => [...run].length <= frontEndCases.longestShownRun),
+    shown);
+  const [head, tail] = shown.replaceAll('\n', '').split('…');
+  assert.ok(report.startsWith(head) && report.endsWith(tail), shown);
   assert.match(shown, /…/);
   await page.keyboard.press('Control+C');
   await page.keyboard.press('Enter');
   await errorBox(page).waitFor({ state: 'detached' });
   assert.equal((await field(page, 'Edit1').inputValue()).length, huge.length);
-  assert.equal(await clipboardText(page), `'${huge}' ist kein gültiger Integerwert.`);
+  assert.equal(await clipboardText(page), report);
 });

@@ -1,12 +1,13 @@
 // The page shows the designed window: every control at its place and size, with its caption, the
-// form centred and of fixed size, the focus on "Ausrechnen", the page German and titled.
+// form centred and of fixed size, the focus on Calculate, the page German and titled.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  designed, field, fill, focusAfter, launchBrowser, locateControl, openForm, serve, siteFolder,
+  caption, designed, field, fill, focusAfter, formCaption, launchBrowser, locateControl, openForm,
+  serve, siteFolder,
 } from './browser.mjs';
 
 let server, browser, page;
@@ -97,14 +98,14 @@ test('the form is 603 by 131, centred in the page, and keeps its size when the p
   assert.deepEqual([box.x, box.y, box.width, box.height], [0, 0, 603, 131]);
 });
 
-test('"Ausrechnen" has the focus when the page opens', async () => {
+test('Calculate has the focus when the page opens', async () => {
   const focused = await page.evaluate(() => document.activeElement.textContent);
-  assert.equal(focused, 'Ausrechnen');
+  assert.equal(focused, caption('Button1'));
 });
 
-test('the page is German and titled "Tamvelo"', async () => {
+test('the page is German and titled as the window', async () => {
   assert.equal(await page.locator('html').getAttribute('lang'), 'de');
-  assert.equal(await page.title(), 'Tamvelo');
+  assert.equal(await page.title(), formCaption);
 });
 
 test('the form is set in Tahoma when the site ships it, 11 pixels high', async () => {
@@ -171,7 +172,7 @@ test('each caption, as the browser sets it in Tahoma, fits the room the layout g
   });
 
 test('a caption set wider than its box runs out on its left, never under the next control', async () => {
-  // As where the browser sets Tahoma in whole-pixel advances, which makes "Gleichung 1:" 66 px.
+  // As where the browser sets Tahoma in whole-pixel advances, which makes Label1's caption 66 px.
   // A rule added through the style sheet's object model, which the page's policy allows, unlike
   // a new style element.
   const wider = await page.evaluate(() => document.styleSheets[0]

@@ -24,8 +24,8 @@ for (const key of ['Space', 'Enter']) {
     await page.keyboard.press(key);
     await waitForValue(output(page), allOnesListing);
     await field(page, 'Edit1').fill('7');
-    await focusAfter(page, 'Shift+Tab');  // back from Edit1 to "Ausrechnen"
-    await focusAfter(page, 'Shift+Tab');  // and round to "Eingabe löschen"
+    await focusAfter(page, 'Shift+Tab');  // back from Edit1 to Calculate
+    await focusAfter(page, 'Shift+Tab');  // and round to Reset
     await page.keyboard.press(key);
     await waitForValue(field(page, 'Edit1'), '1');
   });

@@ -1,6 +1,6 @@
 // Large and spaced text, as a reader with low vision sets it: where the text no longer fits the
 // designed places, the form flows, and no caption is cut, no two controls overlap, and the output
-// shows all of its lines, the result line in the window after "Ausrechnen".
+// shows all of its lines, the result line in the window after Calculate.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';

@@ -8,8 +8,8 @@ import { tmpdir } from 'node:os';
 import { createServer } from 'node:http';
 import { basename, extname, join } from 'node:path';
 import {
-  buildFolder, cannot, contentTypes, engine, launchBrowser, serve, siteFile, siteFolder,
-  skippedWithout,
+  buildFolder, calculate, cannot, contentTypes, engine, launchBrowser, serve, siteFile,
+  siteFolder, skippedWithout,
 } from './browser.mjs';
 
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
@@ -126,7 +126,7 @@ for (const [index, { name, spoil, context: given, touch }] of failures.entries()
       if (!scriptsOff) {
         assert.equal(await page.getByRole('alert').textContent(), message);
       }
-      assert.equal(await page.getByRole('button', { name: 'Ausrechnen' }).count(), 0);
+      assert.equal(await calculate(page).count(), 0);
       assert.equal(await page.getByRole('textbox').count(), 0);
       assert.equal((await seen(page)).controls, false, 'a control of the form shows');
     } finally {

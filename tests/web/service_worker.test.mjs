@@ -12,8 +12,8 @@ import {
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  calculate, fill, launchBrowser, oneTwoThree, output, siteFolder, skippedWithout, waitForForm,
-  waitForValue,
+  calculate, fill, launchBrowser, oneTwoThree, output, siteFolder, skippedWithout, solvedListing,
+  waitForForm, waitForValue,
 } from './browser.mjs';
 import { misbehaviours, serveHost } from './static_hosts.mjs';
 import { workerFile, writeWorker } from '../../window/web/writers/write_worker.mjs';
@@ -108,7 +108,7 @@ async function settled(page, host, since) {
 async function calculates(page) {
   await fill(page, oneTwoThree);
   await calculate(page).click();
-  await waitForValue(output(page), /\|L = \{\(1\/2\/3\)\}$/);
+  await waitForValue(output(page), solvedListing);
 }
 
 // Visits `url` again, as a person reloads, each time once the browser has done with the visit

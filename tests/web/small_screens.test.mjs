@@ -1,6 +1,6 @@
 // A phone is a screen of its own: on a page narrower than the form, or a touch screen, every
 // control stays on screen without sideways scrolling or zooming, large enough to touch, in the
-// designed tab order with its caption and name, and "Lösung" is in view after "Ausrechnen".
+// designed tab order with its caption and name, and the solution is in view after Calculate.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -71,13 +71,13 @@ for (const { name, viewport, touch: touchScreen, needsTouch } of screens) {
       await (tapped ? lastField.tap() : lastField.focus());
       assert.equal(await page.evaluate(() => visualViewport.scale), 1, 'the page zoomed');
 
-      // From the top of the page, where "Ausrechnen" stands, as a person who has just opened it.
+      // From the top of the page, where Calculate stands, as a person who has just opened it.
       await page.evaluate(() => scrollTo(0, 0));
       await calculate(page).click();
       await waitForValue(output(page), allOnesListing);
       const shown = await output(page).boundingBox();
       assert.ok(shown.y >= 0 && shown.y + shown.height <= viewport.height,
-        `"Lösung" stands at ${shown.y} to ${shown.y + shown.height}`);
+        `the solution stands at ${shown.y} to ${shown.y + shown.height}`);
 
       await fill(page, { Edit1: '9'.repeat(300) });
       await calculate(page).click();
