@@ -38,7 +38,7 @@ TEST(Calculate, maps_the_fields_onto_the_equations_by_number) {
   window.FillOneTwoThreeExample();
   Button1Click(window);
   EXPECT_EQ(window.output, (Lines{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14",
-                                  "III:2x + 1y + 1z = 7", "|L = {(1/2/3)}"}));
+                                  "III:2x + 1y + 1z = 7", ResultLine(TSolution{1, 2, 3})}));
 }
 
 TEST(Calculate, reads_the_fields_in_equation_order) {

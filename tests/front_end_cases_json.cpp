@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/calculator_commands.h"
 #include "commands/error_report_text.h"

@@ -128,7 +128,8 @@ TEST(FormatEquation, prints_every_coefficient_as_it_is) {
 struct SystemCase {
   const char* name;
   TEquation e1, e2, e3;
-  std::string_view result;
+  // None where the failure line is shown.
+  std::optional<TSolution> solution;
 };
 void PrintTo(const SystemCase& c, std::ostream* os) { *os << c.name; }
 
@@ -136,49 +137,55 @@ class SolveSystemTest : public ::testing::TestWithParam<SystemCase> {};
 
 TEST_P(SolveSystemTest, gives_the_result_line) {
   const auto& c = GetParam();
-  EXPECT_EQ(SolveSystem(c.e1, c.e2, c.e3), c.result);
+  EXPECT_EQ(SolveSystem(c.e1, c.e2, c.e3), ResultLine(c.solution));
 }
 
 constexpr std::string_view kFailed = kCalculationFailed;
+constexpr std::nullopt_t kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveSystemTest,
     ::testing::Values(
-        SystemCase{"all_ones", {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, kFailed},
-        SystemCase{"one_two_three", {1, 1, 1, 6}, {1, 2, 3, 14}, {2, 1, 1, 7}, "|L = {(1/2/3)}"},
-        SystemCase{"all_equal_to_one", {2, 1, 1, 4}, {1, 2, 1, 4}, {1, 1, 2, 4}, "|L = {(1/1/1)}"},
+        SystemCase{"all_ones", {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, kNone},
+        SystemCase{"one_two_three", {1, 1, 1, 6}, {1, 2, 3, 14}, {2, 1, 1, 7}, TSolution{1, 2, 3}},
         SystemCase{
-            "negative_solution", {1, 1, 1, -6}, {1, 2, 3, -14}, {2, 1, 1, -7}, "|L = {(-1/-2/-3)}"},
-        SystemCase{"third_without_x", {1, 1, 1, 6}, {1, 2, 3, 14}, {0, 1, 1, 5}, "|L = {(1/2/3)}"},
-        SystemCase{"first_without_x", {0, 1, 1, 2}, {1, 0, 1, 2}, {1, 1, 0, 2}, kFailed},
-        SystemCase{"second_without_x", {1, 1, 1, 6}, {0, 2, 3, 13}, {2, 1, 1, 7}, kFailed},
-        SystemCase{"no_solution", {1, 1, 1, 1}, {1, 1, 1, 2}, {1, 2, 3, 4}, kFailed},
+            "all_equal_to_one", {2, 1, 1, 4}, {1, 2, 1, 4}, {1, 1, 2, 4}, TSolution{1, 1, 1}},
+        SystemCase{"negative_solution",
+                   {1, 1, 1, -6},
+                   {1, 2, 3, -14},
+                   {2, 1, 1, -7},
+                   TSolution{-1, -2, -3}},
+        SystemCase{
+            "third_without_x", {1, 1, 1, 6}, {1, 2, 3, 14}, {0, 1, 1, 5}, TSolution{1, 2, 3}},
+        SystemCase{"first_without_x", {0, 1, 1, 2}, {1, 0, 1, 2}, {1, 1, 0, 2}, kNone},
+        SystemCase{"second_without_x", {1, 1, 1, 6}, {0, 2, 3, 13}, {2, 1, 1, 7}, kNone},
+        SystemCase{"no_solution", {1, 1, 1, 1}, {1, 1, 1, 2}, {1, 2, 3, 4}, kNone},
         // The sequence drops the remainders and would show (1/0/0) and (-1/0/0).
         SystemCase{
-            "half_solution_is_not_truncated", {1, 1, 1, 1}, {1, -1, 1, 0}, {1, 1, -1, 0}, kFailed},
+            "half_solution_is_not_truncated", {1, 1, 1, 1}, {1, -1, 1, 0}, {1, 1, -1, 0}, kNone},
         SystemCase{"negative_half_solution_is_not_truncated",
                    {1, 1, 1, -1},
                    {1, -1, 1, 0},
                    {1, 1, -1, 0},
-                   kFailed},
+                   kNone},
         // The solution is (1/2/-3), but products wrap and the sequence would show (1/-2/0).
         SystemCase{"wrapped_products_are_not_shown",
                    {3, 1, 1, 2},
                    {100000, 65536, 2, 231066},
                    {-65536, 3, 3, -65539},
-                   kFailed},
+                   kNone},
         SystemCase{"wide_solution_beyond_wrap",
                    {1, 0, 0, kMax},
                    {1, 1, 0, kMax},
                    {0, 1, 1, kMin},
-                   "|L = {(2147483647/0/-2147483648)}"},
+                   TSolution{kMax, 0, kMin}},
         SystemCase{
-            "quotient_that_does_not_fit", {-1, 0, 0, kMin}, {1, 1, 0, 0}, {1, 0, 1, 0}, kFailed},
+            "quotient_that_does_not_fit", {-1, 0, 0, kMin}, {1, 1, 0, 0}, {1, 0, 1, 0}, kNone},
         // One solution each, with a 0 where a step of the sequence divides by zero: a failed
         // step read on as 0 would show it.
-        SystemCase{"z_step_divides_by_zero", {1, 3, 0, 3}, {0, 2, 0, 0}, {3, 0, 2, 9}, kFailed},
-        SystemCase{"y_step_divides_by_zero", {1, 0, 1, 1}, {1, 1, 2, 1}, {0, 0, 2, 0}, kFailed},
-        SystemCase{"x_step_divides_by_zero", {0, 1, 0, 0}, {3, 3, 0, 0}, {3, 0, 3, 6}, kFailed}),
+        SystemCase{"z_step_divides_by_zero", {1, 3, 0, 3}, {0, 2, 0, 0}, {3, 0, 2, 9}, kNone},
+        SystemCase{"y_step_divides_by_zero", {1, 0, 1, 1}, {1, 1, 2, 1}, {0, 0, 2, 0}, kNone},
+        SystemCase{"x_step_divides_by_zero", {0, 1, 0, 0}, {3, 3, 0, 0}, {3, 0, 3, 6}, kNone}),
     CaseName{});
 
 TEST(ResultLine, shows_a_solution_as_a_triple_and_none_as_the_failure_line) {
@@ -222,11 +229,6 @@ bool Holds(TEquation e, TSolution s) {
   return Exact{e.X} * s.X + Exact{e.Y} * s.Y + Exact{e.Z} * s.Z == e.Rhs;
 }
 
-std::string TripleLine(TSolution s) {
-  return "|L = {(" + std::to_string(s.X) + "/" + std::to_string(s.Y) + "/" + std::to_string(s.Z) +
-         ")}";
-}
-
 // Systems built around a chosen whole solution: the result is that solution or the failure line,
 // and it is the solution whenever the sequence's divisors are all non-zero and nothing wraps.
 TEST(SolveSystemProperty, never_shows_a_triple_that_is_not_the_solution) {
@@ -242,7 +244,7 @@ TEST(SolveSystemProperty, never_shows_a_triple_that_is_not_the_solution) {
     };
     const TEquation e1 = make(), e2 = make(), e3 = make();
     const std::string line = SolveSystem(e1, e2, e3);
-    const std::string expected = TripleLine(s);
+    const std::string expected = ResultLine(s);
     ASSERT_TRUE(line == expected || line == kFailed) << line;
 
     const bool designedToSucceed =
@@ -271,7 +273,7 @@ TEST(SolveSystemProperty, shows_a_triple_exactly_when_the_sequence_ends_in_the_o
     const auto raw = BackSubstitute(e1, e2, e3);
     const bool solves = raw && Determinant(e1, e2, e3) != 0 && Holds(e1, *raw) && Holds(e2, *raw) &&
                         Holds(e3, *raw);
-    ASSERT_EQ(SolveSystem(e1, e2, e3), solves ? TripleLine(*raw) : kFailed);
+    ASSERT_EQ(SolveSystem(e1, e2, e3), solves ? ResultLine(*raw) : kFailed);
     shown += solves ? 1 : 0;
   }
   EXPECT_GT(shown, 100);
@@ -280,7 +282,7 @@ TEST(SolveSystemProperty, shows_a_triple_exactly_when_the_sequence_ends_in_the_o
 TEST(Listing, echoes_the_three_equations_then_the_result) {
   const TListing listing = Listing({1, 1, 1, 6}, {1, 2, 3, 14}, {2, 1, 1, 7});
   EXPECT_EQ(listing, (TListing{"I:1x + 1y + 1z = 6", "II:1x + 2y + 3z = 14", "III:2x + 1y + 1z = 7",
-                               "|L = {(1/2/3)}"}));
+                               ResultLine(TSolution{1, 2, 3})}));
 }
 
 }  // namespace
