@@ -187,7 +187,7 @@ TEST_F(FormLayout, german_captions_arrive_intact) {
 TEST_F(FormLayout, the_frame_is_fixed_captioned_and_centred) {
   const HWND form = Form().Handle();
   EXPECT_EQ(ClassNameOf(form), L"TForm1");
-  EXPECT_EQ(WindowText(form), L"Tamvelo");
+  EXPECT_EQ(WindowText(form), Widen(layout::kForm1.caption));
 
   const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
   EXPECT_NE(style & WS_CAPTION, 0);

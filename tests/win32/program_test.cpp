@@ -123,7 +123,7 @@ TEST_P(Program, shows_its_window_reports_under_its_own_title_and_ends_when_close
 
   const HWND form = WaitForForm(program.process);
   ASSERT_NE(form, nullptr) << NoFormReason(program.process.hProcess);
-  EXPECT_EQ(WindowText(form), L"Tamvelo");
+  EXPECT_EQ(WindowText(form), Widen(layout::kForm1.caption));
 
   const HWND edit1 = ControlOf(form, "Edit1");
   ASSERT_NE(edit1, nullptr);
