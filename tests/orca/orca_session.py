@@ -16,6 +16,10 @@ import sys
 import tempfile
 import time
 
+from orca import orca_platform
+
+# The release of Orca, as (major, minor): 43 on Debian 12, 48 on Debian 13.
+ORCA_VERSION = tuple(int(part) for part in orca_platform.version.split(".")[:2])
 TIMEOUT = int(os.environ.get("TAMVELO_ORCA_WAIT", "60"))  # seconds for any one state; generous for a loaded machine
 
 # Orca itself, started without its launcher, which refuses to start while any process named

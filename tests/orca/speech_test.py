@@ -19,7 +19,7 @@ import tempfile
 import threading
 import time
 
-from orca_session import TIMEOUT, Failure, OrcaSession, press, type_text
+from orca_session import ORCA_VERSION, TIMEOUT, Failure, OrcaSession, press, type_text
 
 # The texts the program shows and the cases every front end handles alike, written by the build
 # from the program's constants and the C++ tests' tables.
@@ -155,16 +155,27 @@ def run(orca, front_end, target):
             type_text(value)
     step(["Tab", "Tab", "Tab"], "the focus back on Calculate", spoke_start(CALCULATE))
     step(["space"], f"the result {SOLUTION!r}", said(SOLUTION))
-    if in_window:
-        step(["Tab"], f"the field {FIELDS[0]!r}", spoke_start(re.escape(FIELDS[0]) + " "))
-        type_text(CONVERSION_ERROR["text"])
-        step(["shift+Tab"], "the focus on Calculate", spoke_start(CALCULATE))
-        box = step(["space"], "the error box's OK button", spoke_start(rf"OK {BUTTON}"))
-        spoken = [line.rstrip(".") for line in box]
-        if f"alert {TITLE}" not in spoken or spoken.count(MESSAGE.rstrip(".")) != 1:
-            raise Failure(f"the error box was spoken as {box}, expected its title {TITLE!r} "
-                          f"and {MESSAGE!r} once")
-        step(["Return"], "the focus on Calculate after the box", spoke_start(CALCULATE))
+    if not in_window and ORCA_VERSION < (48,):
+        # Orca 43 speaks a page's modal dialog by the focus alone: in Chromium it drops the focus's
+        # move into the box, whose page left the tree under it, and in Firefox it has already put
+        # its focus into the box when the page left, so that entering it brings nothing new.
+        print(f"Orca {'.'.join(map(str, ORCA_VERSION))}: the page's error box is not held")
+        return steps
+    step(["Tab"], f"the field {FIELDS[0]!r}", spoke_start(re.escape(FIELDS[0]) + " "))
+    type_text(CONVERSION_ERROR["text"])
+    step(["shift+Tab"], "the focus on Calculate", spoke_start(CALCULATE))
+    step(["space"], "the error box's OK button", spoke_start(rf"OK {BUTTON}"))
+    # All the box brings, also what a reader says after OK.
+    orca.wait_until_idle()
+    box = orca.lines()[orca.read:]
+    steps[-1] = ("space", box)
+    ok = next(i for i, line in enumerate(box) if re.match(rf"OK {BUTTON}", line))
+    before_ok = " ".join(box[:ok])
+    if (len(re.findall(rf"\b{TITLE}\b", " ".join(box))) != 1
+            or " ".join(box).count(MESSAGE.rstrip(".")) != 1 or MESSAGE.rstrip(".") not in before_ok):
+        raise Failure(f"the error box was spoken as {box}, expected its title {TITLE!r} and "
+                      f"{MESSAGE!r} once each, then OK")
+    step(["Return"], "the focus on Calculate after the box", spoke_start(CALCULATE))
     return steps
 
 

@@ -1,6 +1,6 @@
 // What a screen reader finds, read from Chromium's own accessibility tree: each field named as on
-// the desktop, the groups named, the output named, and the error box an alert dialog
-// named by its title and described by its message.
+// the desktop, the groups named, the output named, and the error box a dialog named by its
+// title and described by its message.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -44,12 +44,12 @@ test('each field, group, button and the output has its role and name', async (t)
   for (const { role, name } of expected) assert.ok(has(nodes, role, name), `${role} "${name}"`);
 });
 
-test('the error box is an alert dialog named by its title and described by its message', async (t) => {
+test('the error box is a dialog named by its title and described by its message', async (t) => {
   if (skippedWithout(t, 'cdp')) return;
   const { text, report } = frontEndCases.conversionErrors[0];
   await fill(page, { Edit1: text });
   await calculate(page).click();
   await errorBox(page).waitFor();
-  const box = (await accessibleNodes()).find((n) => n.role == 'alertdialog');
-  assert.deepEqual(box, { role: 'alertdialog', name: programTitle, description: report });
+  const box = (await accessibleNodes()).find((n) => n.role == 'dialog');
+  assert.deepEqual(box, { role: 'dialog', name: programTitle, description: report });
 });

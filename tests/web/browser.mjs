@@ -276,7 +276,7 @@ export const field = (page, name) => locateControl(page, designedControl(name));
 export const output = (page) => locateControl(page, designedControl('_out'));
 export const calculate = (page) => locateControl(page, designedControl('Button1'));
 export const reset = (page) => locateControl(page, designedControl('Button2'));
-export const errorBox = (page) => page.getByRole('alertdialog');
+export const errorBox = (page) => page.getByRole('dialog');
 
 // The texts of the twelve fields, by name.
 export async function fieldTexts(page) {

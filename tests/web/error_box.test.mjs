@@ -1,5 +1,5 @@
-// A field that does not convert brings up the standard error report: a modal alert dialog, titled
-// by the title rule from the page's file name, that leaves fields and listing as they were.
+// A field that does not convert brings up the standard error report: a modal dialog, titled by
+// the title rule from the page's file name, that leaves fields and listing as they were.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {

@@ -190,15 +190,17 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  // A modal alert dialog in the form, OK focused. A form of method "dialog" closes it when OK is
+  // A modal dialog in the form, OK focused. A form of method "dialog" closes it when OK is
   // pressed, by Enter, Space or a click; Escape closes a modal dialog by itself. While it is up,
   // Ctrl+C copies the whole report, also what the shown form leaves out; once closed it is gone,
   // the report with it, and the browser gives the focus back to where it was.
+  // A dialog, not an alert dialog: a reader speaks its title and message as the focus enters it,
+  // where an alert is read out once more as it appears (in Chromium twice), and Orca, reading it
+  // there, moves the focus from OK to the box, where Enter no longer closes it.
   tamvelo_show_error_box__deps: tamveloRuntime(['$UTF8ToString']),
   tamvelo_show_error_box: function (parent, parentLength, title, titleLength, message,
     messageLength, report, reportLength, okCaption, okCaptionLength) {
     var box = document.createElement('dialog');
-    box.setAttribute('role', 'alertdialog');
     box.setAttribute('aria-labelledby', 'ErrorBoxTitle');
     box.setAttribute('aria-describedby', 'ErrorBoxMessage');
     var heading = document.createElement('h2');
