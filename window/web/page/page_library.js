@@ -228,7 +228,7 @@ mergeInto(LibraryManager.library, {
     });
     // The form turns inert under the box and back after it, which a reader may take for the live
     // region's line appearing anew; it is said once, after its calculation.
-    document.querySelectorAll('[role=status]').forEach(function (region) {
+    document.querySelectorAll('[aria-live]').forEach(function (region) {
       region.replaceChildren();
     });
     document.getElementById(UTF8ToString(parent, parentLength)).append(box);

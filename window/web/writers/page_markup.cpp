@@ -220,7 +220,11 @@ std::string FormMarkup() {
     if (c.parent == layout::kForm1.name) AppendControl(html, c);
   }
   // A polite live region, so the line waits for what the reader is saying and then follows it.
-  html += "<p" + Attribute("id", kSpokenResultId) + " role=\"status\"></p>\n";
+  // A plain section, not a status: Orca 48 drops a text change that follows another of the same
+  // page within a tenth of a second, as the output's own change does, unless it comes from a
+  // section marked live.
+  html += "<div" + Attribute("id", kSpokenResultId) +
+          " aria-live=\"polite\" aria-atomic=\"true\"></div>\n";
   html += "</main>\n";
   return html;
 }
