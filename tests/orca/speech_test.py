@@ -57,6 +57,15 @@ def spoke_start(pattern):
     return lambda lines: any(start.match(line) for line in lines)
 
 
+def field_reached(name, in_focus_mode):
+    """Whether the field was spoken by its name and a role and, where `in_focus_mode`, Orca has
+    said that it switched to focus mode: in a page it takes digits for its keys to the next heading
+    until then, as it does after a button."""
+    field = re.compile(rf"^{re.escape(name)} {FIELD}\b")
+    mode = said("Focus mode")
+    return lambda lines: any(map(field.match, lines)) and (not in_focus_mode or mode(lines))
+
+
 def wait_until(what, done):
     deadline = time.monotonic() + TIMEOUT
     while not done():
@@ -122,19 +131,26 @@ def browser_command(engine, url, profile):
     return ["firefox-esr", "--profile", profile, "--no-remote", url]
 
 
-def run(orca, front_end, target):
-    steps = []
+def run(orca, front_end, steps):
+    """Presses the keys, appending to `steps` each key with what Orca spoke for it."""
 
     def step(keys, what, found):
+        note_typing()
         orca.mark()
-        for key in keys:
-            if key.startswith("type:"):
-                type_text(key[5:])
-            else:
-                press(key)
+        press(*keys)
         lines = orca.wait_for(what, found)
         steps.append((" ".join(keys), lines))
         return lines
+
+    def typed(text):
+        orca.mark()
+        type_text(text)
+        steps.append((f"type {text}", None))
+
+    def note_typing():
+        """What Orca spoke as the last text was typed, up to the next key."""
+        if steps and steps[-1][1] is None:
+            steps[-1] = (steps[-1][0], orca.lines()[orca.read:])
 
     in_window = front_end == "qt"
     # The first focus, on Calculate, as the window or page opens.
@@ -147,12 +163,12 @@ def run(orca, front_end, target):
     # same change reported twice; a person's second press on the same system comes later.
     time.sleep(1.5)
     step(["space"], f"the failure line {FAILURE!r} again", said(FAILURE))
-    for name, value in zip(FIELDS, SOLVABLE):
-        field = re.compile(rf"^{re.escape(name)} {FIELD}\b")
-        step(["Tab"], f"the field {name!r}", lambda lines: any(map(field.match, lines)))
+    for index, (name, value) in enumerate(zip(FIELDS, SOLVABLE)):
+        from_button = not in_window and index == 0
+        step(["Tab"], f"the field {name!r}" + (", in focus mode" if from_button else ""),
+             field_reached(name, from_button))
         if value != "1":
-            orca.mark()
-            type_text(value)
+            typed(value)
     step(["Tab", "Tab", "Tab"], "the focus back on Calculate", spoke_start(CALCULATE))
     step(["space"], f"the result {SOLUTION!r}", said(SOLUTION))
     if not in_window and ORCA_VERSION < (48,):
@@ -160,9 +176,10 @@ def run(orca, front_end, target):
         # move into the box, whose page left the tree under it, and in Firefox it has already put
         # its focus into the box when the page left, so that entering it brings nothing new.
         print(f"Orca {'.'.join(map(str, ORCA_VERSION))}: the page's error box is not held")
-        return steps
-    step(["Tab"], f"the field {FIELDS[0]!r}", spoke_start(re.escape(FIELDS[0]) + " "))
-    type_text(CONVERSION_ERROR["text"])
+        return
+    step(["Tab"], f"the field {FIELDS[0]!r}" + ("" if in_window else ", in focus mode"),
+         field_reached(FIELDS[0], not in_window))
+    typed(CONVERSION_ERROR["text"])
     step(["shift+Tab"], "the focus on Calculate", spoke_start(CALCULATE))
     step(["space"], "the error box's OK button", spoke_start(rf"OK {BUTTON}"))
     # All the box brings, also what a reader says after OK.
@@ -176,7 +193,6 @@ def run(orca, front_end, target):
         raise Failure(f"the error box was spoken as {box}, expected its title {TITLE!r} and "
                       f"{MESSAGE!r} once each, then OK")
     step(["Return"], "the focus on Calculate after the box", spoke_start(CALCULATE))
-    return steps
 
 
 def main():
@@ -184,6 +200,7 @@ def main():
     orca = OrcaSession()
     folder = tempfile.mkdtemp(prefix="tamvelo-speech-")
     server = None
+    steps = []
     try:
         if front_end == "qt":
             app = subprocess.Popen([target], env=dict(orca.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
@@ -193,7 +210,7 @@ def main():
             app = subprocess.Popen(browser_command(front_end, url, folder), env=orca.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            steps = run(orca, front_end, target)
+            run(orca, front_end, steps)
         finally:
             app.terminate()
             try:
@@ -201,13 +218,14 @@ def main():
             except subprocess.TimeoutExpired:
                 app.kill()
                 app.wait()
-        for keys, lines in steps:
-            print(f"{keys or '(start)'} -> {lines}")
         return 0
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
     finally:
+        # Each key and what Orca spoke for it, up to a failure too.
+        for keys, lines in steps:
+            print(f"{keys or '(start)'} -> {lines}")
         if server is not None:
             server.shutdown()
         orca.close()
