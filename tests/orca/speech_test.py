@@ -4,9 +4,9 @@ window or on the page in a browser, with keys pressed on the X server as a perso
 
 Holds the first focus, the failure line after Calculate (twice, the same line again), each
 field spoken by its equation and unknown as the focus reaches it, the result of a solvable system,
-and, in the window, the error box: its title and message once each, then OK, and after OK the
-focus back on Calculate. Run on an X server in DISPLAY under a window manager, inside a
-private session bus (dbus-run-session). Arguments: qt PROGRAM, or chromium|firefox SITE_FOLDER."""
+and the error box: its title and message once each, then OK, and after OK the focus back on
+Calculate (the page's box with Orca 48 and later). Run on an X server in DISPLAY under a window
+manager, inside a private session bus (dbus-run-session). Arguments: qt PROGRAM, or chromium|firefox SITE_FOLDER."""
 import functools
 import http.server
 import json
@@ -74,28 +74,44 @@ def wait_until(what, done):
         time.sleep(0.1)
 
 
-def page_loaded():
-    """Whether the browser shows the page, titled as the window is, and has finished loading it.
-    Orca takes what changes in a page while it loads for part of the load, and speaks no live region
+def tree(node, depth):
+    """The node and what lies below it, `depth` levels down, in the AT-SPI tree."""
+    try:
+        yield node
+        if depth > 0:
+            for child in node:
+                if child is not None:
+                    yield from tree(child, depth - 1)
+    except Exception:  # an object that went away while we looked
+        return
+
+
+def loaded_page():
+    """The page, titled as the window is, once the browser has finished loading it, or None. Orca
+    takes what changes in a page while it loads for part of the load, and speaks no live region
     then; a person meets the page once it stands."""
     import pyatspi
 
-    def documents(node, depth):
-        try:
-            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == CASES["formCaption"]:
-                yield node
-            elif depth > 0:
-                for child in node:
-                    if child is not None:
-                        yield from documents(child, depth - 1)
-        except Exception:  # an object that went away while we looked
-            return
-
     for app in pyatspi.Registry.getDesktop(0):
-        for document in documents(app, 8):
-            if not document.getState().contains(pyatspi.STATE_BUSY):
-                return True
-    return False
+        for node in tree(app, 8):
+            if (node.getRole() == pyatspi.ROLE_DOCUMENT_WEB and node.name == CASES["formCaption"]
+                    and not node.getState().contains(pyatspi.STATE_BUSY)):
+                return node
+    return None
+
+
+def focus_on_calculate():
+    """Whether the page's own focus is on Calculate; Orca speaks the page's first object, that
+    button, as the page finishes loading, wherever the focus is."""
+    import pyatspi
+
+    page = loaded_page()
+    try:
+        return page is not None and any(
+            node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == CONTROLS["Button1"]["text"]
+            and node.getState().contains(pyatspi.STATE_FOCUSED) for node in tree(page, 4))
+    except Exception:  # an object that went away while we looked
+        return False
 
 
 def serve(folder):
@@ -156,7 +172,8 @@ def run(orca, front_end, steps):
     # The first focus, on Calculate, as the window or page opens.
     step([], "the first focus on Calculate", spoke_start(CALCULATE))
     if not in_window:
-        wait_until("the page to have loaded", page_loaded)
+        wait_until("the page to have loaded", lambda: loaded_page() is not None)
+        wait_until("the page's focus on Calculate", focus_on_calculate)
         orca.wait_until_idle()
     step(["space"], f"the failure line {FAILURE!r}", said(FAILURE))
     # Orca 48 drops a live region's message that repeats the last one within a second, as the
