@@ -53,9 +53,10 @@ let head;
 let links;
 let scripts;
 if (kind == 'site') {
-  // One script, run as soon as it has arrived, not held back for the style sheet: each file more
-  // that a visit waits for, and the wait for the style sheet, keep the form from taking a click.
-  // Its first part, the failure script, listens before the module starts.
+  // One script where the form ends: each file more that a visit waits for keeps the form from
+  // taking a click. Not async: Chromium ran an async script some 10 ms after it had arrived,
+  // behind the page's style and layout, where it runs this one as soon as it and the style sheet
+  // are in. Its first part, the failure script, listens before the module starts.
   writeFileSync(join(output, 'tamvelo.css'), style);
   writeFileSync(join(output, 'tamvelo.js'), scriptTexts.join('\n'));
   head = '<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; ' +
@@ -65,7 +66,7 @@ if (kind == 'site') {
   links = '<link rel="stylesheet" href="tamvelo.css">\n' +
     `<link rel="icon" href="${basename(options.icon)}" type="image/svg+xml">\n` +
     '<link rel="manifest" href="tamvelo.webmanifest">\n';
-  scripts = ['<script async src="tamvelo.js"></script>'];
+  scripts = ['<script src="tamvelo.js"></script>'];
 } else {
   if (fontFile) {
     style = style.replaceAll(`url("${fontFile}")`,
