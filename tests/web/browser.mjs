@@ -121,7 +121,9 @@ const engines = {
   },
 };
 
-export const launchBrowser = (settings) => engine == 'webkit' ? launchWebKit() :
+// `waitsForLoad: false` is for pages whose load never ends: playwright's engines never hold a
+// command back for a load, WebKit's driver does unless told (./webkit.mjs).
+export const launchBrowser = (settings) => engine == 'webkit' ? launchWebKit(settings) :
   engines[engine].type.launch(engines[engine].options(settings));
 
 // The browser with a profile of its own in `folder`, as a person's browser has, where a page can
@@ -133,10 +135,7 @@ export function launchWithProfile(folder) {
 
 // What an engine's driver cannot do, with the reason a test prints when it skips that check.
 const limits = {
-  chromium: {
-    cutLoad: 'Chromium on a busy machine may paint nothing of a page whose connection is cut for ' +
-      'more than half a minute',
-  },
+  chromium: {},
   firefox: {
     cdp: 'Firefox speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
     nulInPaste: 'Firefox drops a NUL from text on its clipboard; the page is never handed one',
@@ -144,8 +143,6 @@ const limits = {
   },
   webkit: {
     cdp: 'WebKitWebDriver speaks no Chrome DevTools Protocol: no accessibility tree, no installability',
-    cutLoad: 'WebKitWebDriver, loading a page whose connection is cut, can hang past every limit ' +
-      'on a busy machine',
     megabyteField: 'WebKit cuts the text of a single-line field to 524288 characters',
     initScript: 'classic WebDriver runs no script of its own before the page\'s',
     profile: 'WebKitWebDriver starts MiniBrowser with no profile folder of our choosing',

@@ -9,7 +9,7 @@ import { createServer } from 'node:http';
 import { basename, extname, join } from 'node:path';
 import {
   buildFolder, calculate, cannot, contentTypes, engine, launchBrowser, serve, siteFile,
-  siteFolder, skippedWithout,
+  siteFolder,
 } from './browser.mjs';
 
 const message = 'Der Rechner konnte nicht geladen werden. Bitte laden Sie die Seite neu oder ' +
@@ -70,6 +70,9 @@ const seen = (page) => page.evaluate(() => {
     started: Boolean(form && !form.hasAttribute('inert')),
     // WebKit replaces a page whose load failed with a text of its own, at about:blank.
     ownPage: location.protocol == 'about:' && !form && Boolean(document.body?.innerText.trim()),
+    // Chromium may drop what it had received of a page whose connection was cut and never parse
+    // its body: a blank page, loading for good, with nothing of the form.
+    blank: !document.body,
   };
 });
 
@@ -211,18 +214,19 @@ async function serveCut(pageFolder, share) {
 }
 
 // A first visit cut short anywhere never leaves an inert form in sight: the visitor reads the
-// message, or the browser's own page for a load that failed (WebKit's, whose driver is left out
-// here, see cutLoad). The one-file page holds its style in its head, the fourth of it and more:
-// cut there, it has nothing of the page to show at all.
+// message, or the browser's own page for a load that failed (WebKit's), or, where Chromium
+// dropped what it had received, a blank page. The one-file page holds its style in its head, the
+// fourth of it and more: cut there, it has nothing of the page to show at all.
+const blankAfterMs = 5000;
 for (const share of [0.25, 0.5, 0.75]) {
   for (const { name, folder: pageFolder } of servedPages) {
-    test(`${name} cut off after ${share * 100} % of a first visit says so`, async (t) => {
-      if (skippedWithout(t, 'cutLoad')) return;
+    test(`${name} cut off after ${share * 100} % of a first visit says so`, async () => {
       const server = await serveCut(pageFolder(), share);
-      const context = await (await browserFor({})).newContext({ locale: 'de-DE',
-        serviceWorkers: 'block' });
+      const context = await (await browserFor({ waitsForLoad: false })).newContext({
+        locale: 'de-DE', serviceWorkers: 'block' });
       try {
         const page = await context.newPage();
+        const start = Date.now();
         page.goto(`${server.url}tamvelo.html`).catch(() => {});
         const text = readFileSync(join(pageFolder(), 'tamvelo.html'), 'latin1');
         const inHead = share * text.length < text.indexOf('<body>');
@@ -230,10 +234,11 @@ for (const share of [0.25, 0.5, 0.75]) {
         const outcome = inHead
           ? await new Promise((done) => setTimeout(done, 3500)).then(() => seen(page))
           : await waitForOutcome(page, `${name} cut at ${share * 100} %`,
-            (now) => now.ownPage || (now.text == message && !now.controls));
+            (now) => now.ownPage || (now.text == message && !now.controls) ||
+              (now.blank && Date.now() - start > blankAfterMs));
         assert.equal(outcome.controls, false, 'a control of the form shows');
         assert.equal(outcome.started, false, 'the form started');
-        if (!outcome.ownPage && !inHead) assert.equal(outcome.text, message);
+        if (!outcome.ownPage && !outcome.blank && !inHead) assert.equal(outcome.text, message);
       } finally {
         await context.close();
         await server.close();

@@ -99,7 +99,7 @@ function defaultBrowser(driver) {
 // WebKitWebDriver on a free port, on its own session bus, and a session of MiniBrowser in it. Its
 // home, cache, data and runtime folders are a new folder's, removed with the session, so that
 // runs share nothing and write nothing into the home folder of whoever runs them, root included.
-async function startSession(display, browserArgs) {
+async function startSession(display, browserArgs, pageLoadStrategy) {
   const folder = mkdtempSync(join(tmpdir(), 'tamvelo-webkit-'));
   const env = {
     ...process.env, DISPLAY: display, HOME: folder, XDG_CACHE_HOME: join(folder, 'cache'),
@@ -126,7 +126,7 @@ async function startSession(display, browserArgs) {
     }
   }
   // MiniBrowser given arguments is named too, and then runs under automation only when told.
-  const capabilities = { browserName: 'MiniBrowser', ...browserArgs.length && {
+  const capabilities = { browserName: 'MiniBrowser', pageLoadStrategy, ...browserArgs.length && {
     'webkitgtk:browserOptions':
       { binary: defaultBrowser(driver), args: ['--automation', ...browserArgs] },
   } };
@@ -475,14 +475,18 @@ function browserArgs({ javaScriptEnabled = true, serviceWorkers = 'allow' }) {
   ];
 }
 
-export async function launchWebKit() {
+// With `waitsForLoad: false`, a navigation returns once it has started and no command waits for
+// a page to load: WebDriver otherwise holds every command back until the load, which a page whose
+// connection is cut never reaches.
+export async function launchWebKit({ waitsForLoad = true } = {}) {
   const { display, xvfb } = await startXvfb();
   const contexts = [];
   return {
     async newContext(options = {}) {
       const unsupported = unsupportedOptions.filter((option) => options[option]);
       if (unsupported.length) throw new Error(`WebKitWebDriver cannot set ${unsupported.join(', ')}`);
-      const { session, stop } = await startSession(display, browserArgs(options));
+      const { session, stop } = await startSession(display, browserArgs(options),
+        waitsForLoad ? 'normal' : 'none');
       const context = new Context(session, stop, options);
       contexts.push(context);
       return context;
